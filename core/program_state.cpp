@@ -1,0 +1,34 @@
+#include "core/program_state.h"
+
+#include "platform/std/text_format.h"
+
+namespace talvo {
+
+TwipsRect InitialHelpRect(int screenWidthTwips) {
+    TwipsRect rect;
+    rect.width = 8000;
+    rect.height = 7005;
+    rect.top = 0;
+    // On a screen wider than 40767 twips the left edge would not fit in 16 bits;
+    // it is then kept at the largest value that does.
+    rect.left = ClampToInt16(static_cast<long long>(screenWidthTwips) - 8000);
+    return rect;
+}
+
+TwipsRect InitialStatsRect(int screenWidthTwips, int screenHeightTwips) {
+    TwipsRect rect;
+    rect.width = 7575;
+    rect.height = 5895;
+    rect.top = ClampToInt16(RoundHalfEven((screenHeightTwips - 5895) / 2.0));
+    rect.left = ClampToInt16(RoundHalfEven((screenWidthTwips - 7575) / 2.0));
+    return rect;
+}
+
+scmConcentration StartUpState(int screenWidthTwips, int screenHeightTwips) {
+    scmConcentration state;
+    state.gHelpRect = InitialHelpRect(screenWidthTwips);
+    state.gStatsRect = InitialStatsRect(screenWidthTwips, screenHeightTwips);
+    return state;
+}
+
+}  // namespace talvo

@@ -1,0 +1,146 @@
+#include "platform/std/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <utility>
+
+namespace talvo {
+
+FixedRecordFile::FixedRecordFile(std::filesystem::path path, std::size_t recordLength)
+    : path_(std::move(path)), recordLength_(recordLength) {
+    if (recordLength_ == 0) {
+        throw RecordFileError("record length must not be zero");
+    }
+    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        Fail("cannot open");
+    }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = errno;
+        ::close(fd_);
+        fd_ = -1;
+        errno = error == 0 ? EINVAL : error;
+        Fail("not a regular file");
+    }
+}
+
+FixedRecordFile::~FixedRecordFile() { Close(); }
+
+FixedRecordFile::FixedRecordFile(FixedRecordFile&& other) noexcept
+    : path_(std::move(other.path_)),
+      recordLength_(other.recordLength_),
+      fd_(std::exchange(other.fd_, -1)) {}
+
+FixedRecordFile& FixedRecordFile::operator=(FixedRecordFile&& other) noexcept {
+    if (this != &other) {
+        Close();
+        path_ = std::move(other.path_);
+        recordLength_ = other.recordLength_;
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+bool FixedRecordFile::Exists(const std::filesystem::path& path) {
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error);
+    if (error) {
+        throw RecordFileError("cannot test " + path.string() + ": " + error.message());
+    }
+    return exists;
+}
+
+void FixedRecordFile::Delete(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) {
+        throw RecordFileError("cannot delete " + path.string() + ": " + error.message());
+    }
+}
+
+std::vector<std::uint8_t> FixedRecordFile::ReadRecord(long n) const {
+    RequireOpen();
+    if (n < 1 || n > WholeRecords()) {
+        throw RecordFileError("record " + std::to_string(n) + " is not in " + path_.string());
+    }
+    std::vector<std::uint8_t> record(recordLength_);
+    const off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(recordLength_);
+    std::size_t done = 0;
+    while (done < record.size()) {
+        const ssize_t got = ::pread(fd_, record.data() + done, record.size() - done,
+                                    offset + static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            if (got == 0) {
+                errno = EIO;
+            }
+            Fail("cannot read record " + std::to_string(n) + " of");
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return record;
+}
+
+void FixedRecordFile::WriteRecord(long n, std::span<const std::uint8_t> record) {
+    RequireOpen();
+    if (n < 1 || record.size() != recordLength_) {
+        throw RecordFileError("bad record " + std::to_string(n) + " for " + path_.string());
+    }
+    const off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(recordLength_);
+    std::size_t done = 0;
+    while (done < record.size()) {
+        const ssize_t put = ::pwrite(fd_, record.data() + done, record.size() - done,
+                                     offset + static_cast<off_t>(done));
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            if (put == 0) {
+                errno = EIO;
+            }
+            Fail("cannot write record " + std::to_string(n) + " of");
+        }
+        done += static_cast<std::size_t>(put);
+    }
+}
+
+std::uint64_t FixedRecordFile::Length() const {
+    RequireOpen();
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) {
+        Fail("cannot measure");
+    }
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
+long FixedRecordFile::WholeRecords() const {
+    return static_cast<long>(Length() / recordLength_);
+}
+
+bool FixedRecordFile::Close() noexcept {
+    if (fd_ < 0) {
+        return true;
+    }
+    const int result = ::close(std::exchange(fd_, -1));
+    return result == 0;
+}
+
+void FixedRecordFile::RequireOpen() const {
+    if (fd_ < 0) {
+        throw RecordFileError(path_.string() + " is not open");
+    }
+}
+
+void FixedRecordFile::Fail(const std::string& what) const {
+    throw RecordFileError(what + " " + path_.string() + ": " + std::strerror(errno));
+}
+
+}  // namespace talvo

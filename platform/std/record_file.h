@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace talvo {
+
+// A failed open, read, write or delete of a record file, with the reason.
+class RecordFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A file of fixed-length records, numbered from 1: record n occupies the bytes
+// from (n - 1) x length on. Every write goes straight to the operating system;
+// nothing is buffered in the program, so another reader, or the file after the
+// program is killed, sees it at once.
+class FixedRecordFile {
+public:
+    // Opens the file for reading and writing, creating it empty when it does not
+    // exist. Throws RecordFileError when it cannot be opened so.
+    FixedRecordFile(std::filesystem::path path, std::size_t recordLength);
+    ~FixedRecordFile();
+    FixedRecordFile(FixedRecordFile&& other) noexcept;
+    FixedRecordFile& operator=(FixedRecordFile&& other) noexcept;
+    FixedRecordFile(const FixedRecordFile&) = delete;
+    FixedRecordFile& operator=(const FixedRecordFile&) = delete;
+
+    static bool Exists(const std::filesystem::path& path);
+    // Deletes the file; a file that is already gone is no failure.
+    static void Delete(const std::filesystem::path& path);
+
+    // Record n as it is stored. A record that does not lie wholly inside the
+    // file (n < 1, past the end, or a trailing partial record) throws.
+    std::vector<std::uint8_t> ReadRecord(long n) const;
+    // Writes record n; writing past the end extends the file. The data must be
+    // exactly one record long.
+    void WriteRecord(long n, std::span<const std::uint8_t> record);
+    // The file's length in bytes.
+    std::uint64_t Length() const;
+    // Whole records in the file; a trailing partial record is not counted.
+    long WholeRecords() const;
+    // Closes the file; returns false if the system reported a failure.
+    bool Close() noexcept;
+    bool IsOpen() const { return fd_ >= 0; }
+    const std::filesystem::path& Path() const { return path_; }
+    std::size_t RecordLength() const { return recordLength_; }
+
+private:
+    void RequireOpen() const;
+    [[noreturn]] void Fail(const std::string& what) const;
+
+    std::filesystem::path path_;
+    std::size_t recordLength_;
+    int fd_ = -1;
+};
+
+}  // namespace talvo

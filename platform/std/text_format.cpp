@@ -1,0 +1,176 @@
+#include "platform/std/text_format.h"
+
+#include <cfenv>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace talvo {
+namespace {
+
+// Decodes one UTF-8 sequence at text[pos]; malformed bytes decode as themselves
+// (one byte, one character) so that no input can stall or overrun the scan.
+char32_t DecodeAt(std::string_view text, std::size_t& pos) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
+                                       : (lead >> 3) == 0x1E  ? 4
+                                                              : 0;
+    if (length <= 1 || pos + length > text.size()) {
+        ++pos;
+        return lead;
+    }
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[pos + k]);
+        if ((next & 0xC0) != 0x80) {
+            ++pos;
+            return lead;
+        }
+        code = (code << 6) | (next & 0x3F);
+    }
+    pos += length;
+    return code;
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// Case pairs of the Latin letters that a stored name can hold (ASCII, Latin-1,
+// Latin Extended-A and the letters of Windows-1252's upper half).
+char32_t ToUpper(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+    if (c == 0xFF) return 0x178;
+    if (c >= 0x100 && c <= 0x137 && (c & 1)) return c - 1;
+    if (c >= 0x139 && c <= 0x148 && !(c & 1)) return c - 1;
+    if (c >= 0x14A && c <= 0x177 && (c & 1)) return c - 1;
+    if (c == 0x17A || c == 0x17C || c == 0x17E) return c - 1;
+    return c;
+}
+
+char32_t ToLower(char32_t c) {
+    if (c >= U'A' && c <= U'Z') return c + 0x20;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+    if (c == 0x178) return 0xFF;
+    if (c >= 0x100 && c <= 0x137 && !(c & 1)) return c + 1;
+    if (c >= 0x139 && c <= 0x148 && (c & 1)) return c + 1;
+    if (c >= 0x14A && c <= 0x177 && !(c & 1)) return c + 1;
+    if (c == 0x179 || c == 0x17B || c == 0x17D) return c + 1;
+    return c;
+}
+
+}  // namespace
+
+std::string Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::string LeftChars(std::string_view text, std::size_t count) {
+    std::size_t pos = 0;
+    for (std::size_t taken = 0; taken < count && pos < text.size(); ++taken) {
+        DecodeAt(text, pos);
+    }
+    return std::string(text.substr(0, pos));
+}
+
+std::size_t CharCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++count) {
+        DecodeAt(text, pos);
+    }
+    return count;
+}
+
+std::string ProperCase(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool startOfWord = true;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        const char32_t code = DecodeAt(text, pos);
+        if (pos - start == 1 && code >= 0x80) {
+            out += text[start];  // a stray byte passes through untouched
+        } else {
+            AppendUtf8(out, startOfWord ? ToUpper(code) : ToLower(code));
+        }
+        startOfWord = code == U' ';
+    }
+    return out;
+}
+
+std::string IntToText(long long value) { return std::to_string(value); }
+
+std::optional<long long> TextToInt(std::string_view text) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string FormatThousandths(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.3f", value);
+    std::string text = buffer;
+    if (text.rfind("0.", 0) == 0) {
+        text.erase(0, 1);
+    } else if (text.rfind("-0.", 0) == 0) {
+        text.erase(1, 1);
+    }
+    return text;
+}
+
+long long RoundHalfEven(double value) {
+    // std::nearbyint rounds by the current mode, which is to nearest, ties to even
+    // unless somebody changed it; say so explicitly.
+    const int previous = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double rounded = std::nearbyint(value);
+    std::fesetround(previous);
+    constexpr double kLimit = 9.2e18;  // inside the range of long long
+    if (!(rounded > -kLimit)) return rounded != rounded ? 0 : static_cast<long long>(-kLimit);
+    if (!(rounded < kLimit)) return static_cast<long long>(kLimit);
+    return static_cast<long long>(rounded);
+}
+
+std::int16_t SaturatingIncrement(std::int16_t count) {
+    return count == std::numeric_limits<std::int16_t>::max() ? count
+                                                             : static_cast<std::int16_t>(count + 1);
+}
+
+std::int16_t ClampToInt16(long long value) {
+    if (value > std::numeric_limits<std::int16_t>::max()) {
+        return std::numeric_limits<std::int16_t>::max();
+    }
+    if (value < std::numeric_limits<std::int16_t>::min()) {
+        return std::numeric_limits<std::int16_t>::min();
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+}  // namespace talvo

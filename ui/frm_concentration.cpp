@@ -1,0 +1,277 @@
+#include "ui/frm_concentration.h"
+
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "core/colors.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/vb_color.h"
+#include "platform/std/units.h"
+#include "ui/result_popup_dialog.h"
+#include "ui/svg_picture.h"
+#include "ui/vb_label.h"
+
+namespace talvo {
+namespace {
+
+constexpr int kClientWidth = 555;   // 8325 twips
+constexpr int kClientHeight = 450;  // 6750 twips
+constexpr int kPopupOffsetTwips = 5600;
+
+QRect TwipsRectToPixels(int left, int top, int width, int height) {
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+frmConcentration::frmConcentration(scmConcentration& state, RandomSource& random,
+                                   PlayerRecordsAccess& records, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      state_(state),
+      game_(state, random, *this, records) {
+    setObjectName(QStringLiteral("frmConcentration"));
+    setWindowTitle(QStringLiteral(" Talvo Concentration"));
+    setWindowIcon(SvgIcon(QStringLiteral(":/artwork/icon.svg")));
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFixedSize(kClientWidth, kClientHeight);
+    QPalette background = client_->palette();
+    background.setColor(QPalette::Window, ToQColor(kWindowBackground));
+    background.setColor(QPalette::WindowText, ToQColor(kBlack));
+    client_->setPalette(background);
+    client_->setAutoFillBackground(true);
+    client_->setFont(SansSerifFont(8.25));
+    setCentralWidget(client_);
+    menuBar();  // the menu bar sits above the client area
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    BuildPanels();
+    Render();
+}
+
+frmConcentration::~frmConcentration() = default;
+
+VbLabel* frmConcentration::AddLabel(const QString& name, const QString& caption, int leftTwips,
+                                    int topTwips, int widthTwips, int heightTwips) {
+    auto* label = new VbLabel(client_);
+    label->setObjectName(name);
+    label->setCaption(caption);
+    label->setGeometry(TwipsRectToPixels(leftTwips, topTwips, widthTwips, heightTwips));
+    return label;
+}
+
+SvgPicture* frmConcentration::AddPicture(const QString& name, const QString& resource,
+                                         int leftTwips, int topTwips, int widthTwips,
+                                         int heightTwips, bool mirrored) {
+    auto* picture = new SvgPicture(resource, client_, mirrored);
+    picture->setObjectName(name);
+    picture->setGeometry(TwipsRectToPixels(leftTwips, topTwips, widthTwips, heightTwips));
+    return picture;
+}
+
+void frmConcentration::BuildPanels() {
+    AddPicture(QStringLiteral("picTalvoConcentration"), QStringLiteral(":/artwork/title_banner.svg"),
+               1537, 135, 5250, 375);
+    picThinkerCenter_ = AddPicture(QStringLiteral("picThinkerCenter"),
+                                   QStringLiteral(":/artwork/thinker.svg"), 2512, 840, 3300, 4200);
+    picThinkerLeft_ = AddPicture(QStringLiteral("picThinkerLeft"),
+                                 QStringLiteral(":/artwork/thinker.svg"), 270, 4635, 1200, 1785);
+    picThinkerRight_ =
+        AddPicture(QStringLiteral("picThinkerRight"), QStringLiteral(":/artwork/thinker.svg"), 6795,
+                   4635, 1200, 1785, /*mirrored=*/true);
+
+    // Headers of the two score panels.
+    struct Header {
+        const char* name1;
+        const char* name2;
+        int left1, left2, top, width;
+        const char* caption;
+        bool large;  // 9.75 points in dark grey; else 8.25 in the system text colour
+    };
+    static constexpr Header kHeaders[] = {
+        {"lblPlayer1Header", "lblPlayer2Header", 600, 6840, 1050, 870, "Player 1", true},
+        {"lblMatches1Header", "lblMatches2Header", 600, 6840, 1950, 855, "Matches", true},
+        {"lblMoves1Header", "lblMoves2Header", 645, 6915, 2850, 705, "Moves", true},
+        {"lblWin1Header", "lblWin2Header", 435, 6720, 3750, 195, "W", false},
+        {"lblLoss1Header", "lblLoss2Header", 915, 7200, 3750, 195, "L", false},
+        {"lblTie1Header", "lblTie2Header", 1395, 7680, 3750, 195, "T", false},
+    };
+    const QString wltTip = QStringLiteral("Win, Loss & Tie for current pair of players.");
+    for (const Header& header : kHeaders) {
+        for (int side = 0; side < 2; ++side) {
+            QString caption = QString::fromLatin1(header.caption);
+            if (side == 1 && caption == QLatin1String("Player 1")) {
+                caption = QStringLiteral("Player 2");
+            }
+            VbLabel* label = AddLabel(QString::fromLatin1(side == 0 ? header.name1 : header.name2),
+                                      caption, side == 0 ? header.left1 : header.left2, header.top,
+                                      header.width, 225);
+            label->setFont(SansSerifFont(header.large ? 9.75 : 8.25, true, true));
+            label->setTextColor(ToQColor(header.large ? kHeaderText : kSystemWindowText));
+            if (!header.large) {
+                label->setToolTip(wltTip);
+            }
+        }
+    }
+
+    // Name and count labels, per slot: element 1 on the left, element 0 on the right.
+    const std::array<QColor, 2> slotColors{ToQColor(kPlayer2Color), ToQColor(kPlayer1Color)};
+    struct SlotRow {
+        const char* name;
+        std::array<VbLabel*, 2>* labels;
+        int left1, left0, top, width1, width0, height;
+        const char* caption;
+        bool tip;
+    };
+    const SlotRow rows[] = {
+        {"lblNamePlayer", &lblNamePlayer_, 30, 6240, 1335, 2055, 2040, 225, "Name", false},
+        {"lblMatchesPlayer", &lblMatchesPlayer_, 825, 7095, 2235, 390, 390, 225, "0", false},
+        {"lblMovesPlayer", &lblMovesPlayer_, 825, 7095, 3135, 390, 390, 225, "0", false},
+        {"lblWinPlayer", &lblWinPlayer_, 330, 6615, 4005, 390, 390, 225, "0", true},
+        {"lblLossPlayer", &lblLossPlayer_, 810, 7095, 4005, 390, 390, 225, "0", true},
+        {"lblTiePlayer", &lblTiePlayer_, 1290, 7575, 4005, 390, 390, 225, "0", true},
+    };
+    for (const SlotRow& row : rows) {
+        for (const int slot : kSlotsInOrder) {
+            const bool left = slot == kSlotPlayer1;
+            VbLabel* label =
+                AddLabel(QStringLiteral("%1(%2)").arg(QLatin1String(row.name)).arg(slot),
+                         QString::fromLatin1(row.caption), left ? row.left1 : row.left0, row.top,
+                         left ? row.width1 : row.width0, row.height);
+            label->setFont(SansSerifFont(9.75));
+            label->setTextColor(slotColors[static_cast<std::size_t>(slot)]);
+            if (row.tip) {
+                label->setToolTip(wltTip);
+            }
+            (*row.labels)[static_cast<std::size_t>(slot)] = label;
+        }
+    }
+    for (VbLabel* name : lblNamePlayer_) {
+        name->setAutoHeightWordWrap(true);
+    }
+
+    lblSkillLevel_ = AddLabel(QStringLiteral("lblSkillLevel"), QStringLiteral("(Skill Level)"),
+                              6240, 1650, 2040, 225);
+    lblSkillLevel_->setTextColor(ToQColor(kPlayer2Color));
+
+    VbLabel* turnHeader = AddLabel(QStringLiteral("lblPlayerTurnHeader"),
+                                   QStringLiteral("Player's Turn"), 3450, 5355, 1395, 225);
+    turnHeader->setFont(SansSerifFont(9.75, true, true));
+    turnHeader->setTextColor(ToQColor(kHeaderText));
+
+    lblPlayerTurn_ = AddLabel(QStringLiteral("lblPlayerTurn"), QString(), 2332, 5655, 3660, 330);
+}
+
+VbLabel* frmConcentration::squareLabel(int square) const {
+    if (square < 1 || square > static_cast<int>(squares_.size())) {
+        return nullptr;
+    }
+    return squares_[static_cast<std::size_t>(square - 1)];
+}
+
+VbLabel* frmConcentration::labelNamed(const QString& name) const {
+    return client_->findChild<VbLabel*>(name, Qt::FindDirectChildrenOnly);
+}
+
+SvgPicture* frmConcentration::pictureNamed(const QString& name) const {
+    return client_->findChild<SvgPicture*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void frmConcentration::Render() {
+    const BoardLook& look = game_.Look();
+    RenderSquares();
+    for (const int slot : kSlotsInOrder) {
+        const auto s = static_cast<std::size_t>(slot);
+        lblNamePlayer_[s]->setCaption(Q(look.lblNamePlayer[s]));
+        lblMatchesPlayer_[s]->setCaption(Q(look.lblMatchesPlayer[s]));
+        lblMovesPlayer_[s]->setCaption(Q(look.lblMovesPlayer[s]));
+        lblWinPlayer_[s]->setCaption(Q(look.lblWinPlayer[s]));
+        lblLossPlayer_[s]->setCaption(Q(look.lblLossPlayer[s]));
+        lblTiePlayer_[s]->setCaption(Q(look.lblTiePlayer[s]));
+    }
+    lblPlayerTurn_->setCaption(Q(look.lblPlayerTurn.caption));
+    lblPlayerTurn_->setTextColor(ToQColor(look.lblPlayerTurn.textColor));
+    lblPlayerTurn_->setFont(SansSerifFont(9.75, look.lblPlayerTurn.bold));
+    lblSkillLevel_->setVisible(look.lblSkillLevel.visible);
+    lblSkillLevel_->setCaption(Q(look.lblSkillLevel.caption));
+    lblSkillLevel_->setToolTip(Q(look.lblSkillLevel.toolTip));
+    picThinkerCenter_->setVisible(look.picThinkerCenterVisible);
+    picThinkerLeft_->setVisible(look.picThinkerLeftVisible);
+    picThinkerRight_->setVisible(look.picThinkerRightVisible);
+}
+
+void frmConcentration::RenderSquares() {
+    const std::vector<SquareLook>& cards = game_.Look().lblCard;
+    const auto wanted = cards.empty() ? std::size_t{0} : cards.size() - 1;
+    // A deal replaces the whole board: the old squares go, new ones are made.
+    while (squares_.size() > wanted) {
+        delete squares_.back();
+        squares_.pop_back();
+    }
+    while (squares_.size() < wanted) {
+        auto* square = new VbLabel(client_);
+        const int number = static_cast<int>(squares_.size()) + 1;
+        square->setObjectName(QStringLiteral("lblCard(%1)").arg(number));
+        square->setAlignment(Qt::AlignCenter);
+        connect(square, &VbLabel::clicked, this, [this, number] { OnSquareClicked(number); });
+        squares_.push_back(square);
+    }
+    for (std::size_t i = 0; i < squares_.size(); ++i) {
+        const SquareLook& look = cards[i + 1];
+        VbLabel* square = squares_[i];
+        square->setGeometry(look.left, look.top, look.width, look.height);
+        square->setFont(DesignFont(QStringLiteral("Microsoft Sans Serif"), look.fontSize));
+        square->setBackground(ToQColor(look.background));
+        square->setTextColor(ToQColor(look.textColor));
+        square->setBorder(look.border);
+        square->setCaption(Q(look.caption));
+        square->setEnabled(look.enabled);
+        square->setVisible(look.visible);
+    }
+}
+
+void frmConcentration::OnSquareClicked(int square) {
+    game_.lblCard_Click(square);
+    Render();
+}
+
+void frmConcentration::NewGameCommand() {
+    game_.StartNewGame();
+    Render();
+}
+
+ResultPopupDialog* frmConcentration::popupDialog(ResultPopup popup) {
+    auto& dialog = popups_[popup];
+    if (dialog == nullptr) {
+        dialog = new ResultPopupDialog(popup, this);
+    }
+    return dialog;
+}
+
+PopupButton frmConcentration::ShowResultPopup(ResultPopup popup, const PopupMessage& message) {
+    Render();  // everything the pop-up announces is on the board before it opens
+    ResultPopupDialog* dialog = popupDialog(popup);
+    const QRect main = frameGeometry();
+    const int frameExtra = main.width() - geometry().width();
+    const int popupWidth = ResultPopupDialog::ClientSize().width() + frameExtra;
+    const QPoint place(main.left() + (main.width() - popupWidth) / 2,
+                       main.top() + TwipsToPixels(kPopupOffsetTwips));
+    return dialog->Ask(message, place);
+}
+
+void frmConcentration::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier) {
+        NewGameCommand();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+}  // namespace talvo

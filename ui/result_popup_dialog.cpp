@@ -1,0 +1,190 @@
+#include "ui/result_popup_dialog.h"
+
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QMoveEvent>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "core/colors.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/vb_color.h"
+#include "platform/std/units.h"
+#include "ui/svg_picture.h"
+#include "ui/vb_label.h"
+
+namespace talvo {
+namespace {
+
+enum class ButtonSet { Ok, KeepPlayingNewGame, OkNewGame };
+
+// How the five pop-ups differ. Positions and sizes are twips of the client area.
+struct PopupDesign {
+    const char* caption;
+    bool movable;
+    int messageLeft;
+    int messageWidth;
+    ButtonSet buttons;
+    const char* picture;  // nullptr: none
+    int pictureSize;      // twips
+    const char* icon;
+    const char* toolTip;  // of the message
+};
+
+constexpr const char* kPurpleToolTip =
+    "Purple, because the primary colors Red and Blue combine to make Magenta.";
+
+const PopupDesign& DesignOf(ResultPopup popup) {
+    static const PopupDesign kDesigns[] = {
+        {" Match = Yes", false, 105, 4395, ButtonSet::Ok, nullptr, 0, ":/artwork/face_smile.svg",
+         nullptr},
+        {" Match = No", false, 90, 4425, ButtonSet::Ok, nullptr, 0, ":/artwork/face_frown.svg",
+         nullptr},
+        {" Winner!", false, 105, 4395, ButtonSet::KeepPlayingNewGame, ":/artwork/face_grin.svg",
+         540, ":/artwork/face_grin.svg", nullptr},
+        {" It's a tie.", true, 105, 4395, ButtonSet::OkNewGame, ":/artwork/face_straight.svg", 480,
+         ":/artwork/face_straight.svg", kPurpleToolTip},
+        {" No more squares.", true, 105, 4395, ButtonSet::OkNewGame,
+         ":/artwork/face_straight.svg", 480, ":/artwork/face_straight.svg", kPurpleToolTip},
+    };
+    return kDesigns[static_cast<int>(popup)];
+}
+
+constexpr int kClientWidthTwips = 4605;
+constexpr int kClientHeightTwips = 1230;
+
+}  // namespace
+
+QSize ResultPopupDialog::ClientSize() {
+    return {TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips)};
+}
+
+ResultPopupDialog::ResultPopupDialog(ResultPopup popup, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      popup_(popup) {
+    const PopupDesign& design = DesignOf(popup);
+    movable_ = design.movable;
+    setWindowTitle(QString::fromLatin1(design.caption));
+    setWindowIcon(SvgIcon(QString::fromLatin1(design.icon)));
+    setModal(true);
+    setFixedSize(ClientSize());
+    QPalette background = palette();
+    background.setColor(QPalette::Window, ToQColor(kWindowBackground));
+    background.setColor(QPalette::Button, ToQColor(kWindowBackground));
+    setPalette(background);
+    setAutoFillBackground(true);
+    setFont(SansSerifFont(8.25));
+
+    message_ = new VbLabel(this);
+    message_->setObjectName(QStringLiteral("lblMessage"));
+    message_->setGeometry(TwipsToPixels(design.messageLeft), TwipsToPixels(210),
+                          TwipsToPixels(design.messageWidth), TwipsToPixels(225));
+    message_->setFont(SansSerifFont(8.25));
+    if (design.toolTip != nullptr) {
+        message_->setToolTip(QString::fromLatin1(design.toolTip));
+    }
+
+    switch (design.buttons) {
+        case ButtonSet::Ok:
+            ok_ = AddButton(QStringLiteral("&OK"), 1665);
+            ok_->setDefault(true);
+            cancelButton_ = ok_;
+            break;
+        case ButtonSet::KeepPlayingNewGame:
+            keepPlaying_ = AddButton(QStringLiteral("&Keep Playing"), 465);
+            newGame_ = AddButton(QStringLiteral("&New Game"), 2865);
+            cancelButton_ = keepPlaying_;
+            break;
+        case ButtonSet::OkNewGame:
+            ok_ = AddButton(QStringLiteral("&OK"), 465);
+            newGame_ = AddButton(QStringLiteral("&New Game"), 2865);
+            cancelButton_ = ok_;
+            break;
+    }
+    if (newGame_ != nullptr) {
+        newGame_->setDefault(true);
+    }
+    if (ok_ != nullptr) {
+        ok_->setObjectName(QStringLiteral("cmdOK"));
+        connect(ok_, &QPushButton::clicked, this, [this] { Answer(PopupButton::Ok); });
+    }
+    if (keepPlaying_ != nullptr) {
+        keepPlaying_->setObjectName(QStringLiteral("cmdKeepPlaying"));
+        connect(keepPlaying_, &QPushButton::clicked, this,
+                [this] { Answer(PopupButton::KeepPlaying); });
+    }
+    if (newGame_ != nullptr) {
+        newGame_->setObjectName(QStringLiteral("cmdNewGame"));
+        connect(newGame_, &QPushButton::clicked, this, [this] { Answer(PopupButton::NewGame); });
+    }
+
+    if (design.picture != nullptr) {
+        auto* picture = new SvgPicture(QString::fromLatin1(design.picture), this);
+        picture->setObjectName(QStringLiteral("Picture1"));
+        // The 32 x 32 face sits at the top left of its picture box.
+        picture->setGeometry(TwipsToPixels(2070), TwipsToPixels(600), 32, 32);
+    }
+}
+
+QPushButton* ResultPopupDialog::AddButton(const QString& caption, int leftTwips) {
+    auto* button = new QPushButton(caption, this);
+    button->setGeometry(TwipsToPixels(leftTwips), TwipsToPixels(630), TwipsToPixels(1275),
+                        TwipsToPixels(435));
+    button->setAutoDefault(true);
+    // As in any dialog without a text box, the access letter alone presses the
+    // button too.
+    const int amp = caption.indexOf(QLatin1Char('&'));
+    if (amp >= 0 && amp + 1 < caption.size()) {
+        auto* letter = new QShortcut(QKeySequence(caption.at(amp + 1).toUpper()), this);
+        connect(letter, &QShortcut::activated, button, &QPushButton::click);
+    }
+    return button;
+}
+
+PopupButton ResultPopupDialog::Ask(const PopupMessage& message, QPoint framePosition) {
+    message_->setTextColor(ToQColor(message.textColor));
+    message_->setCaption(QString::fromStdString(message.text));
+    answer_ = PopupButton::CloseBox;
+    placing_ = true;
+    placedAt_ = framePosition;
+    move(framePosition);
+    placing_ = false;
+    (newGame_ != nullptr ? newGame_ : ok_)->setFocus();
+    exec();
+    return answer_;
+}
+
+void ResultPopupDialog::Answer(PopupButton button) {
+    answer_ = button;
+    accept();
+}
+
+void ResultPopupDialog::reject() {
+    // Esc presses the cancel button; the close box arrives through closeEvent.
+    if (answer_ == PopupButton::CloseBox && isVisible() && cancelButton_ != nullptr &&
+        !closing_) {
+        answer_ = cancelButton_ == keepPlaying_ ? PopupButton::KeepPlaying : PopupButton::Ok;
+    }
+    QDialog::reject();
+}
+
+void ResultPopupDialog::closeEvent(QCloseEvent* event) {
+    closing_ = true;
+    answer_ = PopupButton::CloseBox;
+    QDialog::closeEvent(event);
+    closing_ = false;
+}
+
+void ResultPopupDialog::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    // The winner and match pop-ups cannot be dragged: they go back where they
+    // were placed.
+    if (!movable_ && !placing_ && isVisible() && pos() != placedAt_) {
+        placing_ = true;
+        move(placedAt_);
+        placing_ = false;
+    }
+}
+
+}  // namespace talvo

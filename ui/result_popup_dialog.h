@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+
+#include "core/result_popups.h"
+
+class QPushButton;
+
+namespace talvo {
+
+class VbLabel;
+class SvgPicture;
+
+// One of the five pop-ups that announce the outcome of a pair: frmMatchYes,
+// frmMatchNo, frmWinner, frmTie and frmEmptyGrid share this frame and differ
+// only by the table in the source file. Shown modal; the answer is the button
+// that closed it. Esc presses the cancel button (OK or Keep Playing), Enter the
+// default one (OK or New Game); the close box counts as OK or Keep Playing.
+class ResultPopupDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ResultPopupDialog(ResultPopup popup, QWidget* parent = nullptr);
+
+    // Builds the message, places the pop-up with its frame's top left corner at
+    // `framePosition`, shows it modal and returns the answer.
+    PopupButton Ask(const PopupMessage& message, QPoint framePosition);
+
+    ResultPopup popup() const { return popup_; }
+    VbLabel* messageLabel() const { return message_; }
+    QPushButton* okButton() const { return ok_; }
+    QPushButton* keepPlayingButton() const { return keepPlaying_; }
+    QPushButton* newGameButton() const { return newGame_; }
+    bool isMovable() const { return movable_; }
+
+    // Client-area size, the same for all five.
+    static QSize ClientSize();
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    QPushButton* AddButton(const QString& caption, int leftTwips);
+    void Answer(PopupButton button);
+
+    ResultPopup popup_;
+    bool movable_ = false;
+    VbLabel* message_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* keepPlaying_ = nullptr;
+    QPushButton* newGame_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    PopupButton answer_ = PopupButton::CloseBox;
+    QPoint placedAt_;
+    bool placing_ = false;
+    bool closing_ = false;
+};
+
+}  // namespace talvo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+
+class QSvgRenderer;
+
+namespace talvo {
+
+// A borderless picture drawn from one of the program's SVG images, scaled to
+// the widget and optionally mirrored. Pictures are disabled, so they take no
+// input and clicks on them reach the window.
+class SvgPicture : public QWidget {
+    Q_OBJECT
+
+public:
+    SvgPicture(const QString& resource, QWidget* parent = nullptr, bool mirrored = false);
+    const QString& resource() const { return resource_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString resource_;
+    QSvgRenderer* renderer_;
+    bool mirrored_;
+};
+
+// An icon drawn from one of the program's SVG images, sharp at every size.
+QIcon SvgIcon(const QString& resource);
+
+}  // namespace talvo

@@ -1,0 +1,107 @@
+#include "ui/vb_label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace talvo {
+
+VbLabel::VbLabel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void VbLabel::setCaption(const QString& caption) {
+    if (caption_ == caption) {
+        return;
+    }
+    caption_ = caption;
+    FitHeight();
+    update();
+}
+
+void VbLabel::setTextColor(const QColor& color) {
+    if (textColor_ != color) {
+        textColor_ = color;
+        update();
+    }
+}
+
+void VbLabel::setBackground(const QColor& color) {
+    if (background_ != color) {
+        background_ = color;
+        update();
+    }
+}
+
+void VbLabel::setBorder(bool border) {
+    if (border_ != border) {
+        border_ = border;
+        update();
+    }
+}
+
+void VbLabel::setAlignment(Qt::Alignment alignment) {
+    alignment_ = alignment;
+    update();
+}
+
+void VbLabel::setAutoHeightWordWrap(bool on) {
+    autoHeight_ = on;
+    FitHeight();
+    update();
+}
+
+void VbLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        FitHeight();
+    }
+    QWidget::changeEvent(event);
+}
+
+void VbLabel::FitHeight() {
+    if (!autoHeight_) {
+        return;
+    }
+    const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, width(), 10000),
+                                                    static_cast<int>(alignment_) | Qt::TextWordWrap,
+                                                    caption_);
+    resize(width(), std::max(bounds.height(), fontMetrics().height()));
+}
+
+void VbLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (background_.isValid()) {
+        painter.fillRect(rect(), background_);
+    }
+    const int inset = border_ ? 1 : 0;
+    if (border_) {
+        painter.setPen(QColor(0, 0, 0));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (caption_.isEmpty()) {
+        return;
+    }
+    painter.setFont(font());
+    const QRect textRect = rect().adjusted(inset, inset, -inset, -inset);
+    const int flags = static_cast<int>(alignment_) | (autoHeight_ ? Qt::TextWordWrap : 0);
+    if (isEnabled()) {
+        painter.setPen(textColor_);
+        painter.drawText(textRect, flags, caption_);
+    } else {
+        // Disabled text is drawn grey and embossed, whatever its colour.
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawText(textRect.translated(1, 1), flags, caption_);
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawText(textRect, flags, caption_);
+    }
+}
+
+void VbLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void VbLabel::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+}  // namespace talvo

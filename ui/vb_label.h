@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace talvo {
+
+// A label as the program's windows use it: a caption centred across the label
+// (top-aligned, or centred both ways for a square of the board), a background
+// colour or none, an optional single-line border, a text colour, and grey
+// embossed text while disabled. An enabled label takes its own mouse events, so
+// a right-click on it does not reach the window below; a disabled one lets them
+// through. A left-button release inside it emits clicked().
+class VbLabel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit VbLabel(QWidget* parent = nullptr);
+
+    void setCaption(const QString& caption);
+    const QString& caption() const { return caption_; }
+    void setTextColor(const QColor& color);
+    const QColor& textColor() const { return textColor_; }
+    // An invalid colour means a transparent background.
+    void setBackground(const QColor& color);
+    const QColor& background() const { return background_; }
+    void setBorder(bool border);
+    bool hasBorder() const { return border_; }
+    void setAlignment(Qt::Alignment alignment);
+    // Word wrap with the height following the text, the width staying fixed.
+    void setAutoHeightWordWrap(bool on);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FitHeight();
+
+    QString caption_;
+    QColor textColor_{Qt::black};
+    QColor background_;
+    bool border_ = false;
+    bool autoHeight_ = false;
+    Qt::Alignment alignment_ = Qt::AlignHCenter | Qt::AlignTop;
+};
+
+}  // namespace talvo
