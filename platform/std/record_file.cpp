@@ -28,6 +28,8 @@ FixedRecordFile::FixedRecordFile(std::filesystem::path path, std::size_t recordL
         errno = error == 0 ? EINVAL : error;
         Fail("not a regular file");
     }
+    device_ = static_cast<std::uint64_t>(info.st_dev);
+    inode_ = static_cast<std::uint64_t>(info.st_ino);
 }
 
 FixedRecordFile::~FixedRecordFile() { Close(); }
@@ -35,7 +37,9 @@ FixedRecordFile::~FixedRecordFile() { Close(); }
 FixedRecordFile::FixedRecordFile(FixedRecordFile&& other) noexcept
     : path_(std::move(other.path_)),
       recordLength_(other.recordLength_),
-      fd_(std::exchange(other.fd_, -1)) {}
+      fd_(std::exchange(other.fd_, -1)),
+      device_(other.device_),
+      inode_(other.inode_) {}
 
 FixedRecordFile& FixedRecordFile::operator=(FixedRecordFile&& other) noexcept {
     if (this != &other) {
@@ -43,6 +47,8 @@ FixedRecordFile& FixedRecordFile::operator=(FixedRecordFile&& other) noexcept {
         path_ = std::move(other.path_);
         recordLength_ = other.recordLength_;
         fd_ = std::exchange(other.fd_, -1);
+        device_ = other.device_;
+        inode_ = other.inode_;
     }
     return *this;
 }
@@ -125,6 +131,15 @@ long FixedRecordFile::WholeRecords() const {
     return static_cast<long>(Length() / recordLength_);
 }
 
+void FixedRecordFile::Truncate(std::uint64_t length) {
+    RequireOpen();
+    while (::ftruncate(fd_, static_cast<off_t>(length)) != 0) {
+        if (errno != EINTR) {
+            Fail("cannot cut");
+        }
+    }
+}
+
 bool FixedRecordFile::Close() noexcept {
     if (fd_ < 0) {
         return true;
@@ -136,6 +151,14 @@ bool FixedRecordFile::Close() noexcept {
 void FixedRecordFile::RequireOpen() const {
     if (fd_ < 0) {
         throw RecordFileError(path_.string() + " is not open");
+    }
+    struct stat named {};
+    if (::stat(path_.c_str(), &named) != 0) {
+        Fail("lost the open file");
+    }
+    if (static_cast<std::uint64_t>(named.st_dev) != device_ ||
+        static_cast<std::uint64_t>(named.st_ino) != inode_) {
+        throw RecordFileError(path_.string() + " was replaced by another file");
     }
 }
 

@@ -20,6 +20,11 @@ public:
 // from (n - 1) x length on. Every write goes straight to the operating system;
 // nothing is buffered in the program, so another reader, or the file after the
 // program is killed, sees it at once.
+//
+// Before every read, write or measurement the file checks that its path still
+// names the file it opened. A file deleted, renamed away or replaced under the
+// open handle throws RecordFileError instead of letting writes vanish into a
+// file that nobody can see any more.
 class FixedRecordFile {
 public:
     // Opens the file for reading and writing, creating it empty when it does not
@@ -45,6 +50,8 @@ public:
     std::uint64_t Length() const;
     // Whole records in the file; a trailing partial record is not counted.
     long WholeRecords() const;
+    // Cuts the file to `length` bytes (or extends it with zero bytes).
+    void Truncate(std::uint64_t length);
     // Closes the file; returns false if the system reported a failure.
     bool Close() noexcept;
     bool IsOpen() const { return fd_ >= 0; }
@@ -52,12 +59,16 @@ public:
     std::size_t RecordLength() const { return recordLength_; }
 
 private:
+    // Throws unless the file is open and its path still names the opened file.
     void RequireOpen() const;
     [[noreturn]] void Fail(const std::string& what) const;
 
     std::filesystem::path path_;
     std::size_t recordLength_;
     int fd_ = -1;
+    // Device and inode of the opened file, to tell it from a file that replaced it.
+    std::uint64_t device_ = 0;
+    std::uint64_t inode_ = 0;
 };
 
 }  // namespace talvo
