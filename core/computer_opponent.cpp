@@ -42,9 +42,10 @@ int ComputerOpponent::PickUnknownCard() {
     if (mintUnknownCardsCount < 1) {
         return 0;
     }
-    const auto index = 1 + static_cast<int>(std::floor(static_cast<double>(draw) *
-                                                        mintUnknownCardsCount));
-    return mintUnknownCardsLocation[static_cast<std::size_t>(std::min(index, mintUnknownCardsCount))];
+    const auto index =
+        1 + static_cast<int>(std::floor(static_cast<double>(draw) * mintUnknownCardsCount));
+    return mintUnknownCardsLocation[static_cast<std::size_t>(
+        std::min(index, mintUnknownCardsCount))];
 }
 
 void ComputerOpponent::ComputerPickPair(int& first, int& second) {

@@ -9,19 +9,23 @@
 namespace talvo {
 namespace {
 
-std::string CountText(std::int16_t count) { return IntToText(count); }
+std::string CountText(std::int16_t count) {
+    return IntToText(count);
+}
 
 }  // namespace
 
-ConcentrationGame::ConcentrationGame(scmConcentration& state, RandomSource& random,
-                                     GameView& view, PlayerRecordsAccess& records)
+ConcentrationGame::ConcentrationGame(scmConcentration& state, RandomSource& random, GameView& view,
+                                     PlayerRecordsAccess& records)
     : state_(state),
       random_(random),
       view_(view),
       records_(records),
       computer_(random, game_.mintDealtCards) {}
 
-int ConcentrationGame::CardsPerRow() const { return ClampCardsPerRow(state_.gintCardsPerRow); }
+int ConcentrationGame::CardsPerRow() const {
+    return ClampCardsPerRow(state_.gintCardsPerRow);
+}
 
 // ---------------------------------------------------------------------------
 // Dealing
@@ -146,7 +150,9 @@ void ConcentrationGame::LayOutCards() {
     }
 }
 
-void ConcentrationGame::UnloadCards() { look_.lblCard.resize(1); }
+void ConcentrationGame::UnloadCards() {
+    look_.lblCard.resize(1);
+}
 
 // ---------------------------------------------------------------------------
 // Turns and scoring
@@ -323,8 +329,9 @@ void ConcentrationGame::SaveBothPlayersRecords() {
 
 void ConcentrationGame::SavePlayerRecord(int slot) {
     const auto s = static_cast<std::size_t>(slot);
-    records_.SavePlayerRecord(state_.gintPlayerRecord[s], state_.gstrPlayerName[s],
-                              PlayerTotals{game_.mintWins[s], game_.mintLosses[s], game_.mintTies[s]});
+    records_.SavePlayerRecord(
+        state_.gintPlayerRecord[s], state_.gstrPlayerName[s],
+        PlayerTotals{game_.mintWins[s], game_.mintLosses[s], game_.mintTies[s]});
 }
 
 void ConcentrationGame::ShowSlotTotals(int slot) {
@@ -353,7 +360,8 @@ void ConcentrationGame::Reset() {
         state_.gstrPlayerName[kSlotPlayer2] = "Anonymous 2";
         state_.gintPlayerRecord[kSlotPlayer2] = kRecordAnonymous2;
     }
-    look_.lblPlayerTurn.caption = state_.gstrPlayerName[static_cast<std::size_t>(state_.CurrentSlot())];
+    look_.lblPlayerTurn.caption =
+        state_.gstrPlayerName[static_cast<std::size_t>(state_.CurrentSlot())];
     for (const int slot : kSlotsInOrder) {
         const auto s = static_cast<std::size_t>(slot);
         game_.mintWins[s] = game_.mintLosses[s] = game_.mintTies[s] = 0;

@@ -15,7 +15,7 @@ namespace talvo {
 
 // The state of the game on the main window; all zero until the first deal.
 struct GameState {
-    DealtCards mintDealtCards{};              // the value on square i, 1 to N/2
+    DealtCards mintDealtCards{};                // the value on square i, 1 to N/2
     std::array<std::int16_t, 2> mintMatches{};  // per slot
     std::array<std::int16_t, 2> mintMoves{};
     std::array<std::int16_t, 2> mintWins{};
@@ -23,14 +23,14 @@ struct GameState {
     std::array<std::int16_t, 2> mintTies{};
     bool mblnFirstCard = false;  // the next square clicked starts a pair
     bool mblnCheatMode = false;
-    int mintCardCount = 0;         // N
+    int mintCardCount = 0;          // N
     std::array<int, 2> mintPick{};  // first and second square of the current pair
 };
 
 // The rules of the main window: dealing, the turn sequence and its scoring, the
 // computer's turn, cheat mode, and the look of the board that follows from them.
 class ConcentrationGame {
-public:
+  public:
     ConcentrationGame(scmConcentration& state, RandomSource& random, GameView& view,
                       PlayerRecordsAccess& records);
     ConcentrationGame(const ConcentrationGame&) = delete;
@@ -70,7 +70,7 @@ public:
     const ComputerOpponent& Computer() const { return computer_; }
     const scmConcentration& Program() const { return state_; }
 
-private:
+  private:
     bool IsSquareInPlay(int square) const;
     SquareLook& Square(int square);
     void ShowPopup(ResultPopup popup);

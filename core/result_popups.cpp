@@ -6,7 +6,8 @@ namespace talvo {
 namespace {
 
 ColorNumber CurrentPlayerColor(const scmConcentration& state) {
-    return ColorNumberFromText(state.gstrPlayerColor[static_cast<std::size_t>(state.CurrentSlot())]);
+    return ColorNumberFromText(
+        state.gstrPlayerColor[static_cast<std::size_t>(state.CurrentSlot())]);
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ QRect TwipsRectToPixels(int left, int top, int width, int height) {
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 }  // namespace
 
@@ -77,8 +79,8 @@ SvgPicture* frmConcentration::AddPicture(const QString& name, const QString& res
 }
 
 void frmConcentration::BuildPanels() {
-    AddPicture(QStringLiteral("picTalvoConcentration"), QStringLiteral(":/artwork/title_banner.svg"),
-               1537, 135, 5250, 375);
+    AddPicture(QStringLiteral("picTalvoConcentration"),
+               QStringLiteral(":/artwork/title_banner.svg"), 1537, 135, 5250, 375);
     picThinkerCenter_ = AddPicture(QStringLiteral("picThinkerCenter"),
                                    QStringLiteral(":/artwork/thinker.svg"), 2512, 840, 3300, 4200);
     picThinkerLeft_ = AddPicture(QStringLiteral("picThinkerLeft"),
@@ -110,9 +112,9 @@ void frmConcentration::BuildPanels() {
             if (side == 1 && caption == QLatin1String("Player 1")) {
                 caption = QStringLiteral("Player 2");
             }
-            VbLabel* label = AddLabel(QString::fromLatin1(side == 0 ? header.name1 : header.name2),
-                                      caption, side == 0 ? header.left1 : header.left2, header.top,
-                                      header.width, 225);
+            VbLabel* label =
+                AddLabel(QString::fromLatin1(side == 0 ? header.name1 : header.name2), caption,
+                         side == 0 ? header.left1 : header.left2, header.top, header.width, 225);
             label->setFont(SansSerifFont(header.large ? 9.75 : 8.25, true, true));
             label->setTextColor(ToQColor(header.large ? kHeaderText : kSystemWindowText));
             if (!header.large) {

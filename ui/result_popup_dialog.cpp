@@ -44,8 +44,8 @@ const PopupDesign& DesignOf(ResultPopup popup) {
          540, ":/artwork/face_grin.svg", nullptr},
         {" It's a tie.", true, 105, 4395, ButtonSet::OkNewGame, ":/artwork/face_straight.svg", 480,
          ":/artwork/face_straight.svg", kPurpleToolTip},
-        {" No more squares.", true, 105, 4395, ButtonSet::OkNewGame,
-         ":/artwork/face_straight.svg", 480, ":/artwork/face_straight.svg", kPurpleToolTip},
+        {" No more squares.", true, 105, 4395, ButtonSet::OkNewGame, ":/artwork/face_straight.svg",
+         480, ":/artwork/face_straight.svg", kPurpleToolTip},
     };
     return kDesigns[static_cast<int>(popup)];
 }
@@ -162,8 +162,7 @@ void ResultPopupDialog::Answer(PopupButton button) {
 
 void ResultPopupDialog::reject() {
     // Esc presses the cancel button; the close box arrives through closeEvent.
-    if (answer_ == PopupButton::CloseBox && isVisible() && cancelButton_ != nullptr &&
-        !closing_) {
+    if (answer_ == PopupButton::CloseBox && isVisible() && cancelButton_ != nullptr && !closing_) {
         answer_ = cancelButton_ == keepPlaying_ ? PopupButton::KeepPlaying : PopupButton::Ok;
     }
     QDialog::reject();

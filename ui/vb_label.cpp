@@ -61,9 +61,8 @@ void VbLabel::FitHeight() {
     if (!autoHeight_) {
         return;
     }
-    const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, width(), 10000),
-                                                    static_cast<int>(alignment_) | Qt::TextWordWrap,
-                                                    caption_);
+    const QRect bounds = fontMetrics().boundingRect(
+        QRect(0, 0, width(), 10000), static_cast<int>(alignment_) | Qt::TextWordWrap, caption_);
     resize(width(), std::max(bounds.height(), fontMetrics().height()));
 }
 
@@ -95,7 +94,9 @@ void VbLabel::paintEvent(QPaintEvent*) {
     }
 }
 
-void VbLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void VbLabel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 void VbLabel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();

@@ -13,7 +13,8 @@ int PointsToPixels(double points) {
 
 QFont DesignFont(const QString& family, double points, bool bold, bool underline) {
     QFont font;
-    if (family == QLatin1String("MS Sans Serif") || family == QLatin1String("Microsoft Sans Serif")) {
+    if (family == QLatin1String("MS Sans Serif") ||
+        family == QLatin1String("Microsoft Sans Serif")) {
         font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                           QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
         font.setStyleHint(QFont::SansSerif);

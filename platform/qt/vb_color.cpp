@@ -21,7 +21,8 @@ QColor ToQColor(std::uint32_t colorNumber) {
                 return palette.color(QPalette::WindowText);
         }
     }
-    return QColor(static_cast<int>(colorNumber & 0xFFu), static_cast<int>((colorNumber >> 8) & 0xFFu),
+    return QColor(static_cast<int>(colorNumber & 0xFFu),
+                  static_cast<int>((colorNumber >> 8) & 0xFFu),
                   static_cast<int>((colorNumber >> 16) & 0xFFu));
 }
 

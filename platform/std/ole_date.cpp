@@ -20,8 +20,8 @@ constexpr double kSecondsPerDay = 86400.0;
 }  // namespace
 
 double OleDateFromLocal(int y, int m, int d, int hour, int minute, int second) {
-    const sys_days date{year_month_day{year{y}, month{static_cast<unsigned>(m)},
-                                       day{static_cast<unsigned>(d)}}};
+    const sys_days date{
+        year_month_day{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}}};
     const double wholeDays = static_cast<double>((date - kEpoch).count());
     return wholeDays + (hour * 3600.0 + minute * 60.0 + second) / kSecondsPerDay;
 }

@@ -4,8 +4,7 @@ namespace talvo {
 
 // Dates as the records file keeps them: days since 30 December 1899 00:00, the
 // time of day as the fraction (18:00 on 1 January 2000 is 36526.75).
-double OleDateFromLocal(int year, int month, int day, int hour = 0, int minute = 0,
-                        int second = 0);
+double OleDateFromLocal(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
 struct LocalDateTime {
     int year = 1899, month = 12, day = 30, hour = 0, minute = 0, second = 0;
@@ -17,25 +16,25 @@ LocalDateTime LocalFromOleDate(double date);
 
 // Where "now" comes from, so that tests can fix it.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual double Now() const = 0;
 };
 
 // The local clock of the machine.
 class SystemClock final : public Clock {
-public:
+  public:
     double Now() const override;
 };
 
 // A clock that says what it is told, for tests.
 class FixedClock final : public Clock {
-public:
+  public:
     explicit FixedClock(double now) : now_(now) {}
     double Now() const override { return now_; }
     void Set(double now) { now_ = now; }
 
-private:
+  private:
     double now_;
 };
 

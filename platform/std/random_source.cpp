@@ -11,7 +11,8 @@ float UniformFromBits(std::uint32_t bits) {
 }
 
 SeededRandomSource::SeededRandomSource(std::uint64_t seed) {
-    std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+    std::seed_seq sequence{static_cast<std::uint32_t>(seed),
+                           static_cast<std::uint32_t>(seed >> 32)};
     engine_.seed(sequence);
 }
 

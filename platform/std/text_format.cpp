@@ -13,9 +13,11 @@ namespace {
 // (one byte, one character) so that no input can stall or overrun the scan.
 char32_t DecodeAt(std::string_view text, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(text[pos]);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                       : (lead >> 3) == 0x1E  ? 4
-                                                              : 0;
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 0;
     if (length <= 1 || pos + length > text.size()) {
         ++pos;
         return lead;
@@ -54,24 +56,38 @@ void AppendUtf8(std::string& out, char32_t code) {
 // Case pairs of the Latin letters that a stored name can hold (ASCII, Latin-1,
 // Latin Extended-A and the letters of Windows-1252's upper half).
 char32_t ToUpper(char32_t c) {
-    if (c >= U'a' && c <= U'z') return c - 0x20;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
-    if (c == 0xFF) return 0x178;
-    if (c >= 0x100 && c <= 0x137 && (c & 1)) return c - 1;
-    if (c >= 0x139 && c <= 0x148 && !(c & 1)) return c - 1;
-    if (c >= 0x14A && c <= 0x177 && (c & 1)) return c - 1;
-    if (c == 0x17A || c == 0x17C || c == 0x17E) return c - 1;
+    if (c >= U'a' && c <= U'z')
+        return c - 0x20;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        return c - 0x20;
+    if (c == 0xFF)
+        return 0x178;
+    if (c >= 0x100 && c <= 0x137 && (c & 1))
+        return c - 1;
+    if (c >= 0x139 && c <= 0x148 && !(c & 1))
+        return c - 1;
+    if (c >= 0x14A && c <= 0x177 && (c & 1))
+        return c - 1;
+    if (c == 0x17A || c == 0x17C || c == 0x17E)
+        return c - 1;
     return c;
 }
 
 char32_t ToLower(char32_t c) {
-    if (c >= U'A' && c <= U'Z') return c + 0x20;
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
-    if (c == 0x178) return 0xFF;
-    if (c >= 0x100 && c <= 0x137 && !(c & 1)) return c + 1;
-    if (c >= 0x139 && c <= 0x148 && (c & 1)) return c + 1;
-    if (c >= 0x14A && c <= 0x177 && !(c & 1)) return c + 1;
-    if (c == 0x179 || c == 0x17B || c == 0x17D) return c + 1;
+    if (c >= U'A' && c <= U'Z')
+        return c + 0x20;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return c + 0x20;
+    if (c == 0x178)
+        return 0xFF;
+    if (c >= 0x100 && c <= 0x137 && !(c & 1))
+        return c + 1;
+    if (c >= 0x139 && c <= 0x148 && (c & 1))
+        return c + 1;
+    if (c >= 0x14A && c <= 0x177 && !(c & 1))
+        return c + 1;
+    if (c == 0x179 || c == 0x17B || c == 0x17D)
+        return c + 1;
     return c;
 }
 
@@ -119,7 +135,9 @@ std::string ProperCase(std::string_view text) {
     return out;
 }
 
-std::string IntToText(long long value) { return std::to_string(value); }
+std::string IntToText(long long value) {
+    return std::to_string(value);
+}
 
 std::optional<long long> TextToInt(std::string_view text) {
     if (!text.empty() && text.front() == '+') {
@@ -153,8 +171,10 @@ long long RoundHalfEven(double value) {
     const double rounded = std::nearbyint(value);
     std::fesetround(previous);
     constexpr double kLimit = 9.2e18;  // inside the range of long long
-    if (!(rounded > -kLimit)) return rounded != rounded ? 0 : static_cast<long long>(-kLimit);
-    if (!(rounded < kLimit)) return static_cast<long long>(kLimit);
+    if (!(rounded > -kLimit))
+        return rounded != rounded ? 0 : static_cast<long long>(-kLimit);
+    if (!(rounded < kLimit))
+        return static_cast<long long>(kLimit);
     return static_cast<long long>(rounded);
 }
 

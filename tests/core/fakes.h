@@ -18,7 +18,7 @@ namespace talvo::testing {
 // was shown. Without a scripted answer it presses OK (Keep Playing on the
 // winner pop-up).
 class FakeView : public GameView {
-public:
+  public:
     struct Shown {
         ResultPopup popup;
         PopupMessage message;
@@ -39,7 +39,8 @@ public:
 
     std::vector<ResultPopup> Popups() const {
         std::vector<ResultPopup> popups;
-        for (const Shown& s : shown) popups.push_back(s.popup);
+        for (const Shown& s : shown)
+            popups.push_back(s.popup);
         return popups;
     }
 
@@ -50,7 +51,7 @@ public:
 
 // Player records kept in memory.
 class FakeRecords : public PlayerRecordsAccess {
-public:
+  public:
     struct Save {
         std::int16_t record;
         std::string name;
@@ -73,6 +74,27 @@ public:
     int reads = 0;
 };
 
+// A seeded random source that counts its draws and hands out scripted draws
+// first when it has any.
+class TestRandom : public RandomSource {
+  public:
+    explicit TestRandom(std::uint64_t seed) : fallback_(seed) {}
+    float NextUniform() override {
+        ++draws;
+        if (!script.empty()) {
+            const float draw = script.front();
+            script.pop_front();
+            return draw;
+        }
+        return fallback_.NextUniform();
+    }
+    std::deque<float> script;
+    int draws = 0;
+
+  private:
+    SeededRandomSource fallback_;
+};
+
 // A game with its program-wide state, a scripted or seeded random source, a
 // fake window and fake records, as the main window would hold them.
 template <typename Random>
@@ -92,6 +114,21 @@ inline std::map<int, std::vector<int>> SquaresByValue(const ConcentrationGame& g
         where[game.Game().mintDealtCards[static_cast<std::size_t>(i)]].push_back(i);
     }
     return where;
+}
+
+// The pairs of a dealt game, by value: element v - 1 holds the two squares of v.
+inline std::vector<std::pair<int, int>> Pairs(const ConcentrationGame& game) {
+    std::vector<std::pair<int, int>> pairs;
+    for (const auto& [value, squares] : SquaresByValue(game)) {
+        pairs.emplace_back(squares.at(0), squares.at(1));
+    }
+    return pairs;
+}
+
+// Clicks the given squares one after the other.
+inline void Click(ConcentrationGame& game, std::initializer_list<int> squares) {
+    for (const int square : squares)
+        game.lblCard_Click(square);
 }
 
 }  // namespace talvo::testing

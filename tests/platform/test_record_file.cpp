@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class RecordFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("talvo-record-file-" + std::to_string(::getpid()) + "-" +
@@ -80,9 +80,7 @@ TEST_F(RecordFileTest, FailuresReachTheCaller) {
 
 TEST_F(RecordFileTest, DeleteRemovesTheFile) {
     const fs::path path = dir_ / "gone.dat";
-    {
-        FixedRecordFile file(path, 3);
-    }
+    { FixedRecordFile file(path, 3); }
     FixedRecordFile::Delete(path);
     EXPECT_FALSE(FixedRecordFile::Exists(path));
     EXPECT_NO_THROW(FixedRecordFile::Delete(path)) << "already gone is no failure";

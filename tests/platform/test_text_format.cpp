@@ -34,9 +34,13 @@ TEST(TextFormat, LeftCountsCharactersNotBytes) {
     EXPECT_EQ(CharCount("ééééé"), 5u);
     EXPECT_EQ(LeftChars("ab€cd", 3), "ab€");
     // Stray bytes count as one character each and survive proper case.
-    const std::string stray = "a\xFF" "b";
+    const std::string stray =
+        "a\xFF"
+        "b";
     EXPECT_EQ(CharCount(stray), 3u);
-    EXPECT_EQ(ProperCase(stray), "A\xFF" "b");
+    EXPECT_EQ(ProperCase(stray),
+              "A\xFF"
+              "b");
 }
 
 TEST(TextFormat, Thousandths) {

@@ -1,0 +1,397 @@
+// The turn sequence, scoring and the pop-ups a game shows, played through the
+// rules with a fake window.
+#include <gtest/gtest.h>
+
+#include "fakes.h"
+
+namespace talvo {
+namespace {
+
+using testing::Click;
+using testing::GameFixture;
+using testing::Pairs;
+using testing::TestRandom;
+
+using P = ResultPopup;
+using B = PopupButton;
+
+// Two people with the anonymous records 1 and 2.
+struct HumanGame : GameFixture<TestRandom> {
+    explicit HumanGame(int n, std::uint64_t seed = 1) : GameFixture(TestRandom(seed)) {
+        state.gblnComputerMode = false;
+        state.gstrPlayerName[0] = "Anonymous 2";
+        state.gintPlayerRecord[0] = 2;
+        state.gintCardsPerRow = n;
+        game.StartNewGame();
+        pairs = Pairs(game);
+    }
+    void Match(int pair) { Click(game, {pairs[pair].first, pairs[pair].second}); }
+    void Miss(int pairA, int pairB) { Click(game, {pairs[pairA].first, pairs[pairB].first}); }
+    std::vector<std::pair<int, int>> pairs;
+};
+
+TEST(Turns, TwoPeoplePlayToAWinAndOnToTheEnd) {
+    HumanGame g(4);
+    for (int pair = 0; pair < 4; ++pair) {
+        g.Match(pair);  // player 1
+        g.Miss(6, 7);   // player 2
+    }
+    g.Match(4);  // player 1's fifth match wins
+    EXPECT_EQ(g.view.Popups(),
+              (std::vector<P>{P::MatchYes, P::MatchNo, P::MatchYes, P::MatchNo, P::MatchYes,
+                              P::MatchNo, P::MatchYes, P::MatchNo, P::Winner}));
+    const GameState& s = g.game.Game();
+    EXPECT_EQ(s.mintMatches[1], 5);
+    EXPECT_EQ(s.mintMoves[1], 5);
+    EXPECT_EQ(s.mintMoves[0], 4);
+    EXPECT_EQ(s.mintWins[1], 1);
+    EXPECT_EQ(s.mintLosses[0], 1);
+    EXPECT_EQ(s.mintWins[0] + s.mintLosses[1] + s.mintTies[0] + s.mintTies[1], 0);
+    EXPECT_EQ(g.game.Look().lblWinPlayer[1], "1");
+    EXPECT_EQ(g.game.Look().lblLossPlayer[0], "1");
+    EXPECT_EQ(g.view.shown.back().message.text, "Anonymous 1, you win with 5 matches!");
+    EXPECT_EQ(g.view.shown.back().message.textColor, kPlayer1Color);
+
+    // Both records are saved before the pop-up opens: player 2 first.
+    ASSERT_EQ(g.records.saves.size(), 2u);
+    EXPECT_EQ(g.records.saves[0].record, 2);
+    EXPECT_EQ(g.records.saves[0].name, "Anonymous 2");
+    EXPECT_EQ(g.records.saves[0].totals.losses, 1);
+    EXPECT_EQ(g.records.saves[1].record, 1);
+    EXPECT_EQ(g.records.saves[1].totals.wins, 1);
+
+    // Keep Playing: the turn passes, later matches are plain ones.
+    EXPECT_FALSE(g.state.gblnPlayer1);
+    g.Match(5);
+    g.Match(6);
+    g.Match(7);
+    EXPECT_EQ(g.view.Popups().back(), P::EmptyGrid);
+    EXPECT_EQ(g.view.Popups().size(), 13u);
+    EXPECT_EQ(g.game.Game().mintWins[1], 1) << "nothing changes at the last pair after a win";
+    EXPECT_EQ(g.game.Game().mintLosses[0], 1);
+    EXPECT_EQ(g.records.saves.size(), 2u);
+    for (int i = 1; i <= 16; ++i) {
+        EXPECT_FALSE(g.game.Look().lblCard[static_cast<std::size_t>(i)].enabled);
+    }
+}
+
+TEST(Turns, TwoPeoplePlayToATieThenTheGridIsEmpty) {
+    HumanGame g(4);
+    for (int pair = 0; pair < 8; ++pair) {
+        g.Match(pair);  // players 1 and 2 in turn
+    }
+    std::vector<P> expected(7, P::MatchYes);
+    expected.push_back(P::Tie);
+    expected.push_back(P::EmptyGrid);
+    EXPECT_EQ(g.view.Popups(), expected);
+    EXPECT_EQ(g.view.shown[7].message.text, "It's a tie, with 4 matches each.");
+    EXPECT_EQ(g.view.shown[7].message.textColor, kPurple);
+    EXPECT_EQ(g.view.shown[8].message.text, "There are no more squares left to select.");
+    EXPECT_EQ(g.game.Game().mintTies[0], 1);
+    EXPECT_EQ(g.game.Game().mintTies[1], 1);
+    EXPECT_EQ(g.game.Look().lblTiePlayer[0], "1");
+    EXPECT_EQ(g.game.Look().lblTiePlayer[1], "1");
+    ASSERT_EQ(g.records.saves.size(), 2u);
+    EXPECT_EQ(g.records.saves[0].record, 2);
+    EXPECT_EQ(g.records.saves[0].totals.ties, 1);
+    EXPECT_EQ(g.records.saves[1].record, 1);
+    EXPECT_EQ(g.records.saves[1].totals.ties, 1);
+}
+
+TEST(Turns, EightByEightTieMessage) {
+    HumanGame g(8);
+    for (int pair = 0; pair < 32; ++pair) {
+        g.Match(pair);
+    }
+    ASSERT_EQ(g.view.Popups().size(), 33u);
+    EXPECT_EQ(g.view.shown[31].popup, P::Tie);
+    EXPECT_EQ(g.view.shown[31].message.text, "It's a tie, with 16 matches each.");
+}
+
+TEST(Turns, WinningWithTheLastPairShowsTheWinnerThenTheEmptyGrid) {
+    HumanGame g(3);
+    g.Match(0);    // player 1: 1
+    g.Miss(2, 3);  // player 2
+    g.Match(1);    // player 1: 2
+    g.Match(2);    // player 2: 1
+    g.view.answers = {B::KeepPlaying, B::Ok};
+    g.Match(3);  // player 1: 3, the win, with the last pair
+    EXPECT_EQ(g.view.Popups(), (std::vector<P>{P::MatchYes, P::MatchNo, P::MatchYes, P::MatchYes,
+                                               P::Winner, P::EmptyGrid}));
+    EXPECT_FALSE(g.state.gblnNewGame);
+}
+
+void ExpectFreshDealForPlayerOne(const HumanGame& g) {
+    EXPECT_TRUE(g.state.gblnNewGame);
+    EXPECT_TRUE(g.state.gblnPlayer1) << "player 1 has the turn";
+    EXPECT_TRUE(g.game.Game().mblnFirstCard);
+    EXPECT_EQ(g.game.Game().mintMoves[0] + g.game.Game().mintMoves[1], 0);
+    EXPECT_EQ(g.game.Look().lblPlayerTurn.caption, "Anonymous 1");
+    for (std::size_t i = 1; i < g.game.Look().lblCard.size(); ++i) {
+        EXPECT_EQ(g.game.Look().lblCard[i].caption, "?");
+        EXPECT_TRUE(g.game.Look().lblCard[i].enabled);
+    }
+}
+
+TEST(Turns, NewGameFromAPopUpDealsAtOnceForPlayerOne) {
+    for (const P asking : {P::Winner, P::Tie, P::EmptyGrid}) {
+        HumanGame g(asking == P::Winner ? 3 : 4);
+        g.view.onShow = [&](P popup) {
+            if (popup == asking)
+                g.view.answers.push_back(B::NewGame);
+        };
+        if (asking == P::Winner) {
+            // Player 1 takes three of the four pairs; player 2 misses.
+            g.Match(0);
+            g.Miss(2, 3);
+            g.Match(1);
+            g.Miss(2, 3);
+            g.Match(2);
+        } else {
+            for (int pair = 0; pair < 8; ++pair)
+                g.Match(pair);  // a tie
+        }
+        ASSERT_EQ(g.view.Popups().back(), asking);
+        ExpectFreshDealForPlayerOne(g);
+    }
+}
+
+TEST(Turns, APersonsWinAnsweredWithNewGameKeepsTheComputerFromPlaying) {
+    // Amnestic, deal 2 3 4 1 2 3 4 1 (every deal draw 0). Each round draws twice
+    // for the person's memory tests, twice for the computer's picks and twice
+    // for its memory tests. The person takes pairs 1, 2 and 3; the computer
+    // misses with squares 1 and 2, then 2 and 3, in between.
+    HumanGame g(3);
+    g.state.gblnComputerMode = true;
+    g.state.gintSkillLevel = 1;
+    g.state.gstrPlayerName[0] = "Computer";
+    g.random.script.assign(8, 0.0f);
+    g.game.StartNewGame();
+    const auto entry = [](int k, int count) { return (k - 0.5f) / static_cast<float>(count); };
+    g.random.script = {0, 0, entry(1, 6), entry(2, 6), 0, 0, 0, 0, entry(2, 4), entry(3, 4), 0, 0};
+    g.view.onShow = [&](P popup) {
+        if (popup == P::Winner)
+            g.view.answers.push_back(B::NewGame);
+    };
+    Click(g.game, {4, 8, 1, 5, 2, 6});
+    EXPECT_EQ(g.view.Popups(),
+              (std::vector<P>{P::MatchYes, P::MatchNo, P::MatchYes, P::MatchNo, P::Winner}));
+    ExpectFreshDealForPlayerOne(g);
+}
+
+TEST(Turns, TheFirstSquareClickedAgainNeitherScoresNorCounts) {
+    GameFixture f{TestRandom(5)};
+    f.state.gintCardsPerRow = 4;
+    f.game.StartNewGame();
+    const auto pairs = Pairs(f.game);
+    const int first = pairs[0].first;
+    f.game.lblCard_Click(first);
+    const int draws = f.random.draws;
+    f.game.lblCard_Click(first);
+    EXPECT_EQ(f.random.draws, draws + 1) << "the memory test runs again";
+    EXPECT_EQ(f.game.Game().mintMoves[1], 0);
+    EXPECT_TRUE(f.view.shown.empty());
+    EXPECT_FALSE(f.game.Game().mblnFirstCard);
+    EXPECT_EQ(f.game.Look().lblCard[static_cast<std::size_t>(first)].background, kYellow);
+    // The next square completes the pair with the first.
+    f.view.onShow = [&](P) {
+        EXPECT_EQ(f.game.Game().mintPick[0], first);
+        f.view.onShow = nullptr;
+    };
+    f.game.lblCard_Click(pairs[0].second);
+    EXPECT_EQ(f.view.shown.front().popup, P::MatchYes);
+    EXPECT_EQ(f.game.Game().mintMoves[1], 1);
+}
+
+TEST(Turns, AMissShowsItsValuesUntilThePopUpClosesThenTurnsThemBack) {
+    HumanGame g(4);
+    const int a = g.pairs[0].first, b = g.pairs[1].first;
+    g.view.onShow = [&](P popup) {
+        EXPECT_EQ(popup, P::MatchNo);
+        for (const int square : {a, b}) {
+            const SquareLook& look = g.game.Look().lblCard[static_cast<std::size_t>(square)];
+            EXPECT_EQ(look.background, kYellow);
+            EXPECT_NE(look.caption, "?");
+        }
+        EXPECT_EQ(g.game.Look().lblMovesPlayer[1], "1") << "counted before the pop-up";
+    };
+    Click(g.game, {a, b});
+    for (const int square : {a, b}) {
+        const SquareLook& look = g.game.Look().lblCard[static_cast<std::size_t>(square)];
+        EXPECT_EQ(look.background, kLightCyan);
+        EXPECT_EQ(look.caption, "?");
+        EXPECT_TRUE(look.enabled);
+    }
+    EXPECT_EQ(g.view.shown[0].message.text, "Sorry, Anonymous 1, no match.");
+    EXPECT_EQ(g.game.Look().lblPlayerTurn.caption, "Anonymous 2");
+}
+
+TEST(Turns, AMatchLeavesPlayOnlyAfterItsPopUpAndClicksOnItDoNothing) {
+    HumanGame g(4);
+    const auto [a, b] = g.pairs[0];
+    g.view.onShow = [&](P) {
+        EXPECT_TRUE(g.game.Look().lblCard[static_cast<std::size_t>(a)].enabled);
+        EXPECT_EQ(g.game.Look().lblMatchesPlayer[1], "1");
+    };
+    g.Match(0);
+    for (const int square : {a, b}) {
+        const SquareLook& look = g.game.Look().lblCard[static_cast<std::size_t>(square)];
+        EXPECT_EQ(look.background, Rgb(175, 175, 175));
+        EXPECT_FALSE(look.border);
+        EXPECT_EQ(look.caption, "");
+        EXPECT_FALSE(look.enabled);
+    }
+    g.view.onShow = nullptr;
+    const GameState before = g.game.Game();
+    g.game.lblCard_Click(a);
+    EXPECT_EQ(g.game.Game().mblnFirstCard, before.mblnFirstCard);
+    EXPECT_EQ(g.view.shown.size(), 1u);
+    EXPECT_FALSE(g.state.gblnPlayer1) << "a match passes the turn too";
+}
+
+TEST(Turns, CountsAtTheirLimitStayThere) {
+    HumanGame g(3);
+    g.records.totals[1] = {32767, 32767, 32767};
+    g.records.totals[2] = {32767, 32767, 32767};
+    g.game.StartNewGame();
+    g.pairs = Pairs(g.game);
+    g.Match(0);
+    g.Miss(2, 3);
+    g.Match(1);
+    g.Miss(2, 3);
+    g.Match(2);
+    EXPECT_EQ(g.game.Game().mintWins[1], 32767);
+    EXPECT_EQ(g.game.Game().mintLosses[0], 32767);
+    EXPECT_EQ(g.game.Look().lblWinPlayer[1], "32767");
+    EXPECT_EQ(g.records.saves[1].totals.wins, 32767);
+}
+
+TEST(Turns, WithRecordsOffNothingIsSaved) {
+    HumanGame g(4);
+    g.state.gblnRecordsEnabled = false;
+    for (int pair = 0; pair < 8; ++pair)
+        g.Match(pair);
+    EXPECT_EQ(g.game.Game().mintTies[0], 1);
+    EXPECT_TRUE(g.records.saves.empty());
+}
+
+// ---------------------------------------------------------------------------
+// Against the computer. With every draw of the deal 0, a 3 x 3 deal is
+// 2 3 4 1 2 3 4 1: value 1 on squares 4 and 8, 2 on 1 and 5, 3 on 2 and 6,
+// 4 on 3 and 7.
+
+struct ComputerGame : GameFixture<TestRandom> {
+    explicit ComputerGame(int skill) : GameFixture(TestRandom(1)) {
+        state.gintCardsPerRow = 3;
+        state.gintSkillLevel = skill;
+        random.script.assign(8, 0.0f);
+        game.StartNewGame();
+    }
+    const SquareLook& Square(int i) const {
+        return game.Look().lblCard[static_cast<std::size_t>(i)];
+    }
+    // A draw that makes the computer pick list entry k of `count` entries.
+    static float Entry(int k, int count) { return (k - 0.5f) / static_cast<float>(count); }
+};
+
+TEST(Computer, TakesAFreshSquaresRememberedPartnerAndAnnouncesItsMatch) {
+    ComputerGame g(5);
+    // The person misses with 8 (value 1) and 7 (value 4); a savant remembers
+    // both, and the unknown list is then squares 1 to 6 in order. The computer
+    // draws square 3 (value 4) and takes 7 from memory.
+    g.random.script = {0.0f, 0.0f, ComputerGame::Entry(3, 6)};
+    g.view.onShow = [&](P popup) {
+        if (popup != P::MatchYes)
+            return;
+        EXPECT_FALSE(g.state.gblnPlayer1);
+        EXPECT_EQ(g.game.Game().mintPick, (std::array<int, 2>{3, 7}));
+        EXPECT_EQ(g.Square(3).textColor, 0x008E727Cu) << "drawn at random";
+        EXPECT_EQ(g.Square(7).textColor, kRed) << "turned from memory";
+    };
+    Click(g.game, {8, 7});
+    EXPECT_EQ(g.view.Popups(), (std::vector<P>{P::MatchNo, P::MatchYes}));
+    EXPECT_EQ(g.view.shown[1].message.text, "Congratulations, Computer, you have a match!");
+    EXPECT_EQ(g.view.shown[1].message.textColor, kPlayer2Color);
+    EXPECT_EQ(g.game.Game().mintMoves[1], 1);
+    EXPECT_EQ(g.game.Game().mintMoves[0], 1);
+    EXPECT_EQ(g.game.Game().mintMatches[0], 1);
+    EXPECT_TRUE(g.state.gblnPlayer1) << "the turn comes back to the person";
+    EXPECT_TRUE(g.game.Game().mblnFirstCard);
+    EXPECT_EQ(g.game.Computer().Memory(3), -1);
+    EXPECT_EQ(g.game.Computer().Memory(7), -1);
+}
+
+TEST(Computer, SavantTakesTheLowestFullySeenPairOnItsNextTurn) {
+    ComputerGame g(5);
+    // Person: 8 and 7, a miss. Computer: list 1..6, draws square 1 (value 2),
+    // no partner known, then square 2 (value 3): a miss. The list is then
+    // 6 5 3 4. Person: 6 (value 3) and 5 (value 2), a miss; now both pairs 2
+    // (squares 1, 5) and 3 (squares 2, 6) are fully seen.
+    g.random.script = {0.0f, 0.0f, ComputerGame::Entry(1, 6), ComputerGame::Entry(2, 6)};
+    Click(g.game, {8, 7});
+    ASSERT_EQ(g.game.Game().mintPick, (std::array<int, 2>{1, 2}));
+    ASSERT_EQ(g.game.Computer().UnknownCount(), 4);
+    Click(g.game, {6, 5});
+    EXPECT_EQ(g.view.Popups(), (std::vector<P>{P::MatchNo, P::MatchNo, P::MatchNo, P::MatchYes}));
+    EXPECT_EQ(g.game.Game().mintPick, (std::array<int, 2>{1, 5}));
+    EXPECT_EQ(g.Square(1).textColor, kRed);
+    EXPECT_EQ(g.Square(5).textColor, kRed);
+}
+
+TEST(Computer, InCheatModeRedAppearsOnlyAfterTheNoMatchPopUpCloses) {
+    ComputerGame g(5);
+    g.game.ToggleCheatMode();
+    g.random.script = {0.0f, 0.0f, ComputerGame::Entry(3, 6)};
+    g.view.onShow = [&](P popup) {
+        if (popup == P::MatchNo) {
+            EXPECT_NE(g.Square(8).textColor, kRed) << "remembered, but not red yet";
+            EXPECT_EQ(g.Square(8).caption, "1");
+        } else {
+            EXPECT_EQ(g.Square(8).textColor, kRed);
+        }
+    };
+    Click(g.game, {8, 7});
+    EXPECT_EQ(g.Square(8).textColor, kRed);
+    EXPECT_EQ(g.Square(8).caption, "1") << "cheat mode keeps the value showing";
+    // Cheat mode off: the template's colour and "?" again.
+    g.game.ToggleCheatMode();
+    EXPECT_EQ(g.Square(8).textColor, 0x008E727Cu);
+    EXPECT_EQ(g.Square(8).caption, "?");
+}
+
+TEST(Computer, WithoutCheatModeAPersonsRememberedMissStaysGrey) {
+    ComputerGame g(5);
+    g.random.script = {0.0f, 0.0f, ComputerGame::Entry(3, 6)};
+    Click(g.game, {8, 7});
+    EXPECT_EQ(g.game.Computer().Memory(8), 1);
+    EXPECT_EQ(g.Square(8).textColor, 0x008E727Cu);
+}
+
+TEST(Computer, AmnesticNeverRemembersAndTurnsUpTwoDifferentSquaresInPlay) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        GameFixture f{TestRandom(seed)};
+        f.state.gintSkillLevel = 1;
+        f.state.gintCardsPerRow = 4 + static_cast<int>(seed % 5);
+        f.game.StartNewGame();
+        SeededRandomSource person(seed * 7919);
+        f.view.onShow = [&](P popup) {
+            if (f.state.gblnPlayer1 || popup == P::EmptyGrid)
+                return;  // not the pair's own
+            const auto [first, second] = f.game.Game().mintPick;
+            EXPECT_NE(first, second);
+            for (const int square : {first, second}) {
+                EXPECT_TRUE(f.game.Look().lblCard[static_cast<std::size_t>(square)].enabled);
+            }
+        };
+        for (int clicks = 0; clicks < 400; ++clicks) {
+            const int n = f.game.Game().mintCardCount;
+            f.game.lblCard_Click(1 + static_cast<int>(person.NextUniform() * n));
+            for (int i = 1; i <= n; ++i) {
+                ASSERT_LE(f.game.Computer().Memory(i), 0) << "seed " << seed;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace talvo
