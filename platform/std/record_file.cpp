@@ -32,7 +32,9 @@ FixedRecordFile::FixedRecordFile(std::filesystem::path path, std::size_t recordL
     inode_ = static_cast<std::uint64_t>(info.st_ino);
 }
 
-FixedRecordFile::~FixedRecordFile() { Close(); }
+FixedRecordFile::~FixedRecordFile() {
+    Close();
+}
 
 FixedRecordFile::FixedRecordFile(FixedRecordFile&& other) noexcept
     : path_(std::move(other.path_)),
