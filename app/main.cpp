@@ -10,7 +10,7 @@ namespace {
 
 // Until the records file is wired in, nothing is read or kept.
 class NoRecords final : public talvo::PlayerRecordsAccess {
-  public:
+public:
     std::optional<talvo::PlayerTotals> ReadTotals(std::int16_t) override { return std::nullopt; }
     void SavePlayerRecord(std::int16_t, const std::string&, const talvo::PlayerTotals&) override {}
 };

@@ -14,7 +14,7 @@ using DealtCards = std::array<std::int16_t, kMaxSquares + 1>;
 // The computer player's memory of one game: which squares it remembers, and the
 // list of squares in play that it does not know, from which it draws at random.
 class ComputerOpponent {
-  public:
+public:
     ComputerOpponent(RandomSource& random, const DealtCards& dealtCards);
 
     // A fresh memory for a deal of `cardCount` squares: nothing remembered, every
@@ -43,7 +43,7 @@ class ComputerOpponent {
     float MemoryRate() const { return msngMemoryRate; }
     int CardCount() const { return cardCount_; }
 
-  private:
+private:
     static bool IsSquare(int square) { return square >= 1 && square <= kMaxSquares; }
 
     RandomSource& random_;

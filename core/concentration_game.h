@@ -30,7 +30,7 @@ struct GameState {
 // The rules of the main window: dealing, the turn sequence and its scoring, the
 // computer's turn, cheat mode, and the look of the board that follows from them.
 class ConcentrationGame {
-  public:
+public:
     ConcentrationGame(scmConcentration& state, RandomSource& random, GameView& view,
                       PlayerRecordsAccess& records);
     ConcentrationGame(const ConcentrationGame&) = delete;
@@ -70,7 +70,7 @@ class ConcentrationGame {
     const ComputerOpponent& Computer() const { return computer_; }
     const scmConcentration& Program() const { return state_; }
 
-  private:
+private:
     bool IsSquareInPlay(int square) const;
     SquareLook& Square(int square);
     void ShowPopup(ResultPopup popup);

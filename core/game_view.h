@@ -9,7 +9,7 @@ namespace talvo {
 // pop-up is asked for, so the window draws it first. The windows implement this
 // with real dialogs, tests with a scripted fake.
 class GameView {
-  public:
+public:
     virtual ~GameView() = default;
     virtual PopupButton ShowResultPopup(ResultPopup popup, const PopupMessage& message) = 0;
 };

@@ -18,7 +18,7 @@ struct PlayerTotals {
 // handled behind this interface (records are then switched off); the game
 // sees no totals for a read that failed and simply goes on.
 class PlayerRecordsAccess {
-  public:
+public:
     virtual ~PlayerRecordsAccess() = default;
     virtual std::optional<PlayerTotals> ReadTotals(std::int16_t recordNumber) = 0;
     // Rewrites the record from the name and the totals, dated now.

@@ -27,7 +27,7 @@ namespace talvo {
 // report a failure by an empty optional or false; while records are off, or
 // before a successful StartUp(), they do nothing and report failure.
 class RecordsService final : public PlayerRecordsAccess {
-  public:
+public:
     RecordsService(scmConcentration& state, std::filesystem::path directory, const Clock& clock,
                    std::function<void()> onLostRecords);
     ~RecordsService() override;
@@ -63,7 +63,7 @@ class RecordsService final : public PlayerRecordsAccess {
 
     bool RecordsOn() const { return started_ && state_.gblnRecordsEnabled; }
 
-  private:
+private:
     template <typename Operation>
     auto Guarded(Operation operation) -> std::optional<decltype(operation())>;
     void CloseFiles() noexcept;

@@ -26,7 +26,7 @@ inline constexpr int kMostPlayerRecords = 15;
 // a record, records after the 15th are never read or written, and missing
 // fixed records are written at start-up.
 class PlayerRecordsFile {
-  public:
+public:
     PlayerRecordsFile(std::filesystem::path directory, const Clock& clock);
 
     const std::filesystem::path& Path() const { return path_; }
@@ -69,7 +69,7 @@ class PlayerRecordsFile {
     // Closes the file; false if the system reported a failure.
     bool Close() noexcept;
 
-  private:
+private:
     FixedRecordFile& File() const;
     // Record n as stored, and record n written, without the checks of a
     // prepared file (start-up and delete-all use them to make it one).

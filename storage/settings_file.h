@@ -18,7 +18,7 @@ inline constexpr const char* kSettingsFileName = "DefaultSettings.dat";
 // every value of a file shorter than one record, reads as its default. The file
 // itself stays as it is until settings are written.
 class SettingsFile {
-  public:
+public:
     explicit SettingsFile(std::filesystem::path directory);
 
     const std::filesystem::path& Path() const { return path_; }
@@ -37,7 +37,7 @@ class SettingsFile {
     // Closes the file; false if the system reported a failure.
     bool Close() noexcept;
 
-  private:
+private:
     FixedRecordFile& File() const;
 
     std::filesystem::path path_;

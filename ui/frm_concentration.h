@@ -22,7 +22,7 @@ class ResultPopupDialog;
 class frmConcentration : public QMainWindow, public GameView {
     Q_OBJECT
 
-  public:
+public:
     frmConcentration(scmConcentration& state, RandomSource& random, PlayerRecordsAccess& records,
                      QWidget* parent = nullptr);
     ~frmConcentration() override;
@@ -45,10 +45,10 @@ class frmConcentration : public QMainWindow, public GameView {
     PopupButton ShowResultPopup(ResultPopup popup, const PopupMessage& message) override;
     ResultPopupDialog* popupDialog(ResultPopup popup);
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-  private:
+private:
     VbLabel* AddLabel(const QString& name, const QString& caption, int leftTwips, int topTwips,
                       int widthTwips, int heightTwips);
     SvgPicture* AddPicture(const QString& name, const QString& resource, int leftTwips,

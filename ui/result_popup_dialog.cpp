@@ -150,9 +150,14 @@ PopupButton ResultPopupDialog::Ask(const PopupMessage& message, QPoint framePosi
     placedAt_ = framePosition;
     move(framePosition);
     placing_ = false;
-    (newGame_ != nullptr ? newGame_ : ok_)->setFocus();
     exec();
     return answer_;
+}
+
+void ResultPopupDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Every showing starts with the focus on New Game where there is one.
+    (newGame_ != nullptr ? newGame_ : ok_)->setFocus();
 }
 
 void ResultPopupDialog::Answer(PopupButton button) {

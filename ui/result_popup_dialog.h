@@ -20,7 +20,7 @@ class SvgPicture;
 class ResultPopupDialog : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     explicit ResultPopupDialog(ResultPopup popup, QWidget* parent = nullptr);
 
     // Builds the message, places the pop-up with its frame's top left corner at
@@ -37,12 +37,13 @@ class ResultPopupDialog : public QDialog {
     // Client-area size, the same for all five.
     static QSize ClientSize();
 
-  protected:
+protected:
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
-  private:
+private:
     QPushButton* AddButton(const QString& caption, int leftTwips);
     void Answer(PopupButton button);
 

@@ -14,14 +14,14 @@ namespace talvo {
 class SvgPicture : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     SvgPicture(const QString& resource, QWidget* parent = nullptr, bool mirrored = false);
     const QString& resource() const { return resource_; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     QString resource_;
     QSvgRenderer* renderer_;
     bool mirrored_;

@@ -15,7 +15,7 @@ namespace talvo {
 class VbLabel : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     explicit VbLabel(QWidget* parent = nullptr);
 
     void setCaption(const QString& caption);
@@ -31,16 +31,16 @@ class VbLabel : public QWidget {
     // Word wrap with the height following the text, the width staying fixed.
     void setAutoHeightWordWrap(bool on);
 
-  signals:
+signals:
     void clicked();
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-  private:
+private:
     void FitHeight();
 
     QString caption_;

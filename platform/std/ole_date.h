@@ -16,25 +16,25 @@ LocalDateTime LocalFromOleDate(double date);
 
 // Where "now" comes from, so that tests can fix it.
 class Clock {
-  public:
+public:
     virtual ~Clock() = default;
     virtual double Now() const = 0;
 };
 
 // The local clock of the machine.
 class SystemClock final : public Clock {
-  public:
+public:
     double Now() const override;
 };
 
 // A clock that says what it is told, for tests.
 class FixedClock final : public Clock {
-  public:
+public:
     explicit FixedClock(double now) : now_(now) {}
     double Now() const override { return now_; }
     void Set(double now) { now_ = now; }
 
-  private:
+private:
     double now_;
 };
 

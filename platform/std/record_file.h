@@ -12,7 +12,7 @@ namespace talvo {
 
 // A failed open, read, write or delete of a record file, with the reason.
 class RecordFileError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -26,7 +26,7 @@ class RecordFileError : public std::runtime_error {
 // open handle throws RecordFileError instead of letting writes vanish into a
 // file that nobody can see any more.
 class FixedRecordFile {
-  public:
+public:
     // Opens the file for reading and writing, creating it empty when it does not
     // exist. Throws RecordFileError when it cannot be opened so.
     FixedRecordFile(std::filesystem::path path, std::size_t recordLength);
@@ -58,7 +58,7 @@ class FixedRecordFile {
     const std::filesystem::path& Path() const { return path_; }
     std::size_t RecordLength() const { return recordLength_; }
 
-  private:
+private:
     // Throws unless the file is open and its path still names the opened file.
     void RequireOpen() const;
     [[noreturn]] void Fail(const std::string& what) const;

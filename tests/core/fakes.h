@@ -18,7 +18,7 @@ namespace talvo::testing {
 // was shown. Without a scripted answer it presses OK (Keep Playing on the
 // winner pop-up).
 class FakeView : public GameView {
-  public:
+public:
     struct Shown {
         ResultPopup popup;
         PopupMessage message;
@@ -51,7 +51,7 @@ class FakeView : public GameView {
 
 // Player records kept in memory.
 class FakeRecords : public PlayerRecordsAccess {
-  public:
+public:
     struct Save {
         std::int16_t record;
         std::string name;
@@ -77,7 +77,7 @@ class FakeRecords : public PlayerRecordsAccess {
 // A seeded random source that counts its draws and hands out scripted draws
 // first when it has any.
 class TestRandom : public RandomSource {
-  public:
+public:
     explicit TestRandom(std::uint64_t seed) : fallback_(seed) {}
     float NextUniform() override {
         ++draws;
@@ -91,7 +91,7 @@ class TestRandom : public RandomSource {
     std::deque<float> script;
     int draws = 0;
 
-  private:
+private:
     SeededRandomSource fallback_;
 };
 

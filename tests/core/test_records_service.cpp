@@ -70,7 +70,7 @@ std::string OperationsThatDidNotFail(RecordsService& service, scmConcentration& 
 }
 
 class RecordsServiceTest : public ::testing::Test {
-  protected:
+protected:
     std::filesystem::path RecordsPath() const { return dir / "PlayerRecords.dat"; }
     std::filesystem::path SettingsPath() const { return dir / "DefaultSettings.dat"; }
 

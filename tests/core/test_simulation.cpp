@@ -24,7 +24,7 @@ struct Config {
 };
 
 class Simulation {
-  public:
+public:
     Simulation(Config config, std::uint64_t seed)
         : config_(config), seed_(seed), random_(seed), chooser_(seed ^ 0x9E3779B97F4A7C15ull) {
         state_.gintCardsPerRow = config.cardsPerRow;
@@ -56,7 +56,7 @@ class Simulation {
         return failure_;
     }
 
-  private:
+private:
     const GameState& S() const { return game_.Game(); }
     int N() const { return S().mintCardCount; }
     bool InPlay(int i) const { return game_.Look().lblCard[static_cast<std::size_t>(i)].enabled; }

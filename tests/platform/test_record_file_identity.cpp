@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 // A record file must notice when its path no longer names the file it opened:
 // writes to a deleted or replaced file would be lost without a word.
 class RecordFileIdentityTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("talvo-record-identity-" + std::to_string(::getpid()) + "-" +

@@ -33,7 +33,7 @@ using Bytes = std::vector<std::uint8_t>;
 // holds at the end of the test. Anyone may enter and read it, so that a child
 // running as another user can use it.
 class TempDir {
-  public:
+public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "talvo-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
@@ -53,7 +53,7 @@ class TempDir {
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(const char* name) const { return path_ / name; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

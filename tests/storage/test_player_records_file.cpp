@@ -81,7 +81,7 @@ Bytes Tail(const Bytes& file, std::size_t from) {
 }
 
 class PlayerRecordsFileTest : public ::testing::Test {
-  protected:
+protected:
     std::filesystem::path Path() const { return dir / kPlayerRecordsFileName; }
     Bytes OnDisk() const { return ReadBytes(Path()); }
 

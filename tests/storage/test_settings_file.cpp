@@ -17,7 +17,7 @@ using testing::TempDir;
 using testing::WriteBytes;
 
 class SettingsFileTest : public ::testing::Test {
-  protected:
+protected:
     std::filesystem::path Path() const { return dir / kSettingsFileName; }
 
     TempDir dir;

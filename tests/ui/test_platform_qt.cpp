@@ -1,0 +1,105 @@
+// The Qt half of the platform layer: colours, fonts, message boxes and text at
+// character columns.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+
+#include "modal_answer.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/tabbed_text.h"
+#include "platform/qt/vb_color.h"
+
+namespace talvo {
+namespace {
+
+using testing::WhenModalOpens;
+
+TEST(PlatformQt, ColourNumbersHaveRedInTheLowByte) {
+    EXPECT_EQ(ToQColor(0x00734024), QColor(36, 64, 115));
+    EXPECT_EQ(ToQColor(0x00374BBC), QColor(188, 75, 55));
+    EXPECT_EQ(ToQColor(0x000000FF), QColor(255, 0, 0));
+    EXPECT_EQ(ToQColor(0x00FFFFC0), QColor(192, 255, 255));
+    EXPECT_EQ(ToQColor(0x80000008), QApplication::palette().color(QPalette::WindowText));
+    EXPECT_EQ(ColorFromNumberText("7553060"), QColor(36, 64, 115));
+    EXPECT_EQ(ColorFromNumberText("3623868"), QColor(188, 75, 55));
+    EXPECT_EQ(ColorFromNumberText("red"), QColor(Qt::black));
+}
+
+TEST(PlatformQt, DesignFontsMapToALinuxSansSerifAtTheirSize) {
+    const QFont font = SansSerifFont(9.75, true, true);
+    EXPECT_EQ(font.pixelSize(), 13);
+    EXPECT_TRUE(font.bold());
+    EXPECT_TRUE(font.underline());
+    EXPECT_TRUE(font.families().contains("Liberation Sans"));
+    EXPECT_EQ(DesignFont("Microsoft Sans Serif", 8.25).pixelSize(), 11);
+    EXPECT_EQ(PointsToPixels(46), 61);
+    EXPECT_EQ(PointsToPixels(12), 16);
+}
+
+TEST(PlatformQt, MessageBoxesAnswerOneForOkAndDefaultToCancel) {
+    const struct {
+        int style;
+        int key;  // 0: click OK
+        int answer;
+        QMessageBox::Icon icon;
+    } cases[] = {
+        {289, Qt::Key_Return, kAnswerCancel, QMessageBox::Question},
+        {289, Qt::Key_Escape, kAnswerCancel, QMessageBox::Question},
+        {289, 0, kAnswerOk, QMessageBox::Question},
+        {305, Qt::Key_Return, kAnswerCancel, QMessageBox::Warning},
+        {305, 0, kAnswerOk, QMessageBox::Warning},
+        {48, Qt::Key_Return, kAnswerOk, QMessageBox::Warning},
+        {48, Qt::Key_Escape, kAnswerCancel, QMessageBox::Warning},
+    };
+    for (const auto& c : cases) {
+        WhenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->icon(), c.icon);
+            EXPECT_EQ(box->windowTitle(), "Title");
+            EXPECT_EQ(box->text(), "Prompt");
+            EXPECT_EQ(box->buttons().size(), c.style == 48 ? 1 : 2);
+            if (c.key == 0) {
+                box->button(QMessageBox::Ok)->click();
+            } else {
+                QTest::keyClick(box, static_cast<Qt::Key>(c.key));
+            }
+        });
+        const int answer = ShowMessageBox(nullptr, "Prompt", c.style, "Title");
+        // Esc on a box with OK alone presses OK.
+        const int expected = c.style == 48 ? kAnswerOk : c.answer;
+        EXPECT_EQ(answer, expected) << c.style << " key " << c.key;
+    }
+}
+
+TEST(PlatformQt, TabbedTextStartsItemsAtTheirColumns) {
+    QImage image(400, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(SansSerifFont(8.25));
+    painter.setPen(Qt::black);
+    const int column = QFontMetrics(painter.font()).averageCharWidth();
+    DrawTabbedLines(painter, {0, 0}, 13, {{{1, "A"}}, {{10, "B"}}});
+    painter.end();
+    const auto inkFrom = [&](int y0, int y1) {
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = y0; y < y1; ++y) {
+                if (image.pixelColor(x, y) != Qt::white)
+                    return x;
+            }
+        }
+        return -1;
+    };
+    EXPECT_LT(inkFrom(0, 13), column);
+    const int second = inkFrom(13, 26);
+    EXPECT_GE(second, 9 * column);
+    EXPECT_LT(second, 10 * column);
+}
+
+}  // namespace
+}  // namespace talvo
