@@ -24,10 +24,21 @@ TwipsRect InitialStatsRect(int screenWidthTwips, int screenHeightTwips) {
     return rect;
 }
 
-scmConcentration StartUpState(int screenWidthTwips, int screenHeightTwips) {
-    scmConcentration state;
+void SetStartUpValues(scmConcentration& state, int screenWidthTwips, int screenHeightTwips) {
     state.gHelpRect = InitialHelpRect(screenWidthTwips);
     state.gStatsRect = InitialStatsRect(screenWidthTwips, screenHeightTwips);
+    state.gintCardsPerRow = kDefaultCardsPerRow;
+    state.gblnComputerMode = true;
+    state.gintSkillLevel = kDefaultSkillLevel;
+    state.gstrPlayerColor = {"3623868", "7553060"};
+    state.gstrPlayerName = {"Computer", "Anonymous 1"};
+    state.gintPlayerRecord = {kRecordComputer, kRecordAnonymous1};
+    state.gblnRecordsEnabled = true;
+}
+
+scmConcentration StartUpState(int screenWidthTwips, int screenHeightTwips) {
+    scmConcentration state;
+    SetStartUpValues(state, screenWidthTwips, screenHeightTwips);
     return state;
 }
 

@@ -62,8 +62,13 @@ TwipsRect InitialHelpRect(int screenWidthTwips);
 // middle of the screen. Halves round to the even neighbour.
 TwipsRect InitialStatsRect(int screenWidthTwips, int screenHeightTwips);
 
-// The program-wide variables as the program starts, before the settings file is
-// read: defaults, and the two remembered rectangles for this screen.
+// Gives the program-wide variables their start-up values, before the settings
+// file is read: the two remembered rectangles for this screen, grid size 4,
+// Human vs. Computer at Medium, the players' colours, names and records, and
+// records on.
+void SetStartUpValues(scmConcentration& state, int screenWidthTwips, int screenHeightTwips);
+
+// A fresh state with the start-up values.
 scmConcentration StartUpState(int screenWidthTwips, int screenHeightTwips);
 
 }  // namespace talvo

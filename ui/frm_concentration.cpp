@@ -1,9 +1,7 @@
 #include "ui/frm_concentration.h"
 
-#include <QKeyEvent>
+#include <QAction>
 #include <QLayout>
-#include <QMenuBar>
-#include <QScreen>
 
 #include "core/colors.h"
 #include "platform/qt/fonts.h"
@@ -12,6 +10,7 @@
 #include "ui/result_popup_dialog.h"
 #include "ui/svg_picture.h"
 #include "ui/vb_label.h"
+#include "ui/window_placement.h"
 
 namespace talvo {
 namespace {
@@ -31,12 +30,14 @@ QString Q(const std::string& text) {
 }  // namespace
 
 frmConcentration::frmConcentration(scmConcentration& state, RandomSource& random,
-                                   PlayerRecordsAccess& records, QWidget* parent)
+                                   std::filesystem::path programDirectory, const Clock& clock,
+                                   QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       state_(state),
-      game_(state, random, *this, records) {
+      records_(state, std::move(programDirectory), clock, [this] { OnRecordsLost(); }),
+      game_(state, random, *this, records_) {
     setObjectName(QStringLiteral("frmConcentration"));
     setWindowTitle(QStringLiteral(" Talvo Concentration"));
     setWindowIcon(SvgIcon(QStringLiteral(":/artwork/icon.svg")));
@@ -51,10 +52,11 @@ frmConcentration::frmConcentration(scmConcentration& state, RandomSource& random
     client_->setAutoFillBackground(true);
     client_->setFont(SansSerifFont(8.25));
     setCentralWidget(client_);
-    menuBar();  // the menu bar sits above the client area
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    client_->installEventFilter(this);
 
+    BuildMenus();
     BuildPanels();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     Render();
 }
 
@@ -207,6 +209,8 @@ void frmConcentration::Render() {
     picThinkerCenter_->setVisible(look.picThinkerCenterVisible);
     picThinkerLeft_->setVisible(look.picThinkerLeftVisible);
     picThinkerRight_->setVisible(look.picThinkerRightVisible);
+    mnuViewCheatMode_->setChecked(look.mnuViewCheatModeChecked);
+    mnuAllCheatMode_->setChecked(look.mnuAllCheatModeChecked);
 }
 
 void frmConcentration::RenderSquares() {
@@ -244,11 +248,6 @@ void frmConcentration::OnSquareClicked(int square) {
     Render();
 }
 
-void frmConcentration::NewGameCommand() {
-    game_.StartNewGame();
-    Render();
-}
-
 ResultPopupDialog* frmConcentration::popupDialog(ResultPopup popup) {
     auto& dialog = popups_[popup];
     if (dialog == nullptr) {
@@ -260,20 +259,8 @@ ResultPopupDialog* frmConcentration::popupDialog(ResultPopup popup) {
 PopupButton frmConcentration::ShowResultPopup(ResultPopup popup, const PopupMessage& message) {
     Render();  // everything the pop-up announces is on the board before it opens
     ResultPopupDialog* dialog = popupDialog(popup);
-    const QRect main = frameGeometry();
-    const int frameExtra = main.width() - geometry().width();
-    const int popupWidth = ResultPopupDialog::ClientSize().width() + frameExtra;
-    const QPoint place(main.left() + (main.width() - popupWidth) / 2,
-                       main.top() + TwipsToPixels(kPopupOffsetTwips));
-    return dialog->Ask(message, place);
-}
-
-void frmConcentration::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier) {
-        NewGameCommand();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
+    PlaceOverMainWindow(*dialog, *this, kPopupOffsetTwips);
+    return dialog->Ask(message);
 }
 
 }  // namespace talvo

@@ -3,12 +3,19 @@
 #include <QMainWindow>
 
 #include <array>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "core/concentration_game.h"
 #include "core/game_view.h"
+#include "core/records_service.h"
+
+class QAction;
+class QMenu;
+class QPrinter;
 
 namespace talvo {
 
@@ -17,36 +24,64 @@ class SvgPicture;
 class ResultPopupDialog;
 
 // The main window: the board, the two score panels, the turn line, the title
-// banner and the thinker pictures. The rules live in ConcentrationGame; this
-// window draws their look and passes clicks and keys on.
+// banner and the thinker pictures, the menus and the right-click pop-up menu.
+// The rules live in ConcentrationGame; this window draws their look and passes
+// clicks, keys and menu commands on.
 class frmConcentration : public QMainWindow, public GameView {
     Q_OBJECT
 
 public:
-    frmConcentration(scmConcentration& state, RandomSource& random, PlayerRecordsAccess& records,
+    // `programDirectory` holds the records and settings files.
+    frmConcentration(scmConcentration& state, RandomSource& random,
+                     std::filesystem::path programDirectory, const Clock& clock,
                      QWidget* parent = nullptr);
     ~frmConcentration() override;
 
-    ConcentrationGame& game() { return game_; }
+    // The start-up sequence: the program-wide start-up values, then the records
+    // and settings files. When the files fail, the game runs without records and
+    // File > Options is greyed; no message is shown.
+    void Form_Load();
+
+    // Menu commands, shared by the menu bar, the shortcut keys and the pop-up menu.
+    void mnuFileNewGame_Click();
+    void mnuFileOptions_Click();
+    void mnuFilePrint_Click();
+    void mnuFileExit_Click();
+    void mnuViewStatistics_Click();
+    void mnuViewCheatMode_Click();
+    void mnuHelpContents_Click();
+    void mnuHelpAbout_Click();
+
+    // After all player records were deleted: the current players become the
+    // anonymous defaults with no wins, losses or ties.
+    void Reset();
+
     // Redraws every control from the game's look.
     void Render();
-    // The New Game command: deals at once on the current settings.
-    void NewGameCommand();
 
-    // The client area below the menu bar: 555 x 450 pixels.
+    ConcentrationGame& game() { return game_; }
+    RecordsService& records() { return records_; }
     QWidget* clientArea() const { return client_; }
     VbLabel* squareLabel(int square) const;
     int squareCount() const { return static_cast<int>(squares_.size()); }
     VbLabel* labelNamed(const QString& name) const;
     SvgPicture* pictureNamed(const QString& name) const;
+    QAction* menuAction(const QString& name) const;
+    QMenu* popupMenu() const { return mnuAll_; }
+    ResultPopupDialog* popupDialog(ResultPopup popup);
+
+    // Where Print sends the page; by default the system's default printer.
+    void setPrinterFactory(std::function<std::unique_ptr<QPrinter>()> factory);
 
     // GameView: places the pop-up 5600 twips below the window's top, centred on
     // it, and shows it modal.
     PopupButton ShowResultPopup(ResultPopup popup, const PopupMessage& message) override;
-    ResultPopupDialog* popupDialog(ResultPopup popup);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     VbLabel* AddLabel(const QString& name, const QString& caption, int leftTwips, int topTwips,
@@ -54,10 +89,16 @@ private:
     SvgPicture* AddPicture(const QString& name, const QString& resource, int leftTwips,
                            int topTwips, int widthTwips, int heightTwips, bool mirrored = false);
     void BuildPanels();
+    void BuildMenus();
+    QAction* AddCommand(QMenu* menu, const char* name, const char* caption,
+                        void (frmConcentration::*command)(), const QKeySequence& key = {});
     void RenderSquares();
     void OnSquareClicked(int square);
+    void OnRecordsLost();
+    void Form_Unload();
 
     scmConcentration& state_;
+    RecordsService records_;
     ConcentrationGame game_;
     QWidget* client_ = nullptr;
     std::vector<VbLabel*> squares_;  // squares 1 to N; the template is only data
@@ -72,7 +113,14 @@ private:
     SvgPicture* picThinkerCenter_ = nullptr;
     SvgPicture* picThinkerLeft_ = nullptr;
     SvgPicture* picThinkerRight_ = nullptr;
+    QAction* mnuFileOptions_ = nullptr;
+    QAction* mnuViewCheatMode_ = nullptr;
+    QAction* mnuAllCheatMode_ = nullptr;
+    QMenu* mnuAll_ = nullptr;
     std::map<ResultPopup, ResultPopupDialog*> popups_;  // owned as child windows
+    std::function<std::unique_ptr<QPrinter>()> printerFactory_;
+    bool placedOnScreen_ = false;
+    bool unloaded_ = false;
 };
 
 }  // namespace talvo

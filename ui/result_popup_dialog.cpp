@@ -142,14 +142,11 @@ QPushButton* ResultPopupDialog::AddButton(const QString& caption, int leftTwips)
     return button;
 }
 
-PopupButton ResultPopupDialog::Ask(const PopupMessage& message, QPoint framePosition) {
+PopupButton ResultPopupDialog::Ask(const PopupMessage& message) {
     message_->setTextColor(ToQColor(message.textColor));
     message_->setCaption(QString::fromStdString(message.text));
     answer_ = PopupButton::CloseBox;
-    placing_ = true;
-    placedAt_ = framePosition;
-    move(framePosition);
-    placing_ = false;
+    placedAt_ = pos();
     exec();
     return answer_;
 }

@@ -23,9 +23,9 @@ class ResultPopupDialog : public QDialog {
 public:
     explicit ResultPopupDialog(ResultPopup popup, QWidget* parent = nullptr);
 
-    // Builds the message, places the pop-up with its frame's top left corner at
-    // `framePosition`, shows it modal and returns the answer.
-    PopupButton Ask(const PopupMessage& message, QPoint framePosition);
+    // Builds the message, shows the pop-up modal where it has been placed and
+    // returns the answer.
+    PopupButton Ask(const PopupMessage& message);
 
     ResultPopup popup() const { return popup_; }
     VbLabel* messageLabel() const { return message_; }

@@ -6,36 +6,26 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "../core/fakes.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
 #include "ui/frm_concentration.h"
 #include "ui/svg_picture.h"
 #include "ui/vb_label.h"
+#include "window_fixture.h"
 
 namespace talvo {
 namespace {
 
-using testing::FakeRecords;
 using testing::TestRandom;
 
-struct MainWindow : ::testing::Test {
-    scmConcentration state;
-    TestRandom random{1};
-    FakeRecords records;
-    frmConcentration window{state, random, records};
-
-    void SetUp() override {
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
+struct MainWindow : testing::WindowFixture {
     VbLabel* Label(const char* name) {
-        VbLabel* label = window.labelNamed(QString::fromLatin1(name));
+        VbLabel* label = window->labelNamed(QString::fromLatin1(name));
         EXPECT_NE(label, nullptr) << name;
         return label;
     }
-    void PressF5() { QTest::keyClick(&window, Qt::Key_F5); }
+    void PressF5() { QTest::keyClick(window.get(), Qt::Key_F5); }
 };
 
 QRect Twips(int left, int top, int width, int height) {
@@ -43,13 +33,13 @@ QRect Twips(int left, int top, int width, int height) {
 }
 
 TEST_F(MainWindow, FrameCaptionAndClientArea) {
-    EXPECT_EQ(window.windowTitle(), " Talvo Concentration");
-    EXPECT_EQ(window.clientArea()->size(), QSize(555, 450));
-    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window cannot be resized";
-    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(window.clientArea()->palette().color(QPalette::Window), QColor(212, 208, 200));
-    EXPECT_GE(window.clientArea()->y(), 0) << "the client area is below the menu bar";
+    EXPECT_EQ(window->windowTitle(), " Talvo Concentration");
+    EXPECT_EQ(window->clientArea()->size(), QSize(555, 450));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the window cannot be resized";
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window->clientArea()->palette().color(QPalette::Window), QColor(212, 208, 200));
+    EXPECT_GE(window->clientArea()->y(), 0) << "the client area is below the menu bar";
 }
 
 TEST_F(MainWindow, PanelLabelsStandWhereTheyWereDesigned) {
@@ -169,27 +159,27 @@ TEST_F(MainWindow, PicturesBeforeAndAfterTheFirstDeal) {
         {"picThinkerRight", Twips(6795, 4635, 1200, 1785), false},
     };
     for (const auto& p : pictures) {
-        SvgPicture* picture = window.pictureNamed(QString::fromLatin1(p.name));
+        SvgPicture* picture = window->pictureNamed(QString::fromLatin1(p.name));
         ASSERT_NE(picture, nullptr) << p.name;
         EXPECT_EQ(picture->geometry(), p.place) << p.name;
         EXPECT_EQ(picture->isVisible(), p.shownAtFirst) << p.name;
         EXPECT_FALSE(picture->isEnabled()) << "clicks on pictures reach the window";
     }
     PressF5();
-    EXPECT_TRUE(window.pictureNamed("picTalvoConcentration")->isVisible());
-    EXPECT_FALSE(window.pictureNamed("picThinkerCenter")->isVisible());
-    EXPECT_TRUE(window.pictureNamed("picThinkerLeft")->isVisible());
-    EXPECT_TRUE(window.pictureNamed("picThinkerRight")->isVisible());
+    EXPECT_TRUE(window->pictureNamed("picTalvoConcentration")->isVisible());
+    EXPECT_FALSE(window->pictureNamed("picThinkerCenter")->isVisible());
+    EXPECT_TRUE(window->pictureNamed("picThinkerLeft")->isVisible());
+    EXPECT_TRUE(window->pictureNamed("picThinkerRight")->isVisible());
 }
 
 TEST_F(MainWindow, F5DealsTheBoardAndTheTurnLine) {
-    EXPECT_EQ(window.squareCount(), 0);
+    EXPECT_EQ(window->squareCount(), 0);
     PressF5();
-    ASSERT_EQ(window.squareCount(), 16);
-    const BoardLook& look = window.game().Look();
+    ASSERT_EQ(window->squareCount(), 16);
+    const BoardLook& look = window->game().Look();
     for (int i = 1; i <= 16; ++i) {
         const SquareLook& data = look.lblCard[static_cast<std::size_t>(i)];
-        VbLabel* square = window.squareLabel(i);
+        VbLabel* square = window->squareLabel(i);
         EXPECT_EQ(square->geometry(), QRect(data.left, data.top, 62, 62)) << i;
         EXPECT_EQ(square->caption(), "?");
         EXPECT_EQ(square->background(), QColor(192, 255, 255));
@@ -213,26 +203,26 @@ TEST_F(MainWindow, F5DealsTheBoardAndTheTurnLine) {
 TEST_F(MainWindow, ASecondDealOnASmallerGridLeavesNoSquareBehind) {
     state.gintCardsPerRow = 8;
     PressF5();
-    EXPECT_EQ(window.squareCount(), 64);
+    EXPECT_EQ(window->squareCount(), 64);
     state.gintCardsPerRow = 3;
     PressF5();
-    EXPECT_EQ(window.squareCount(), 8);
+    EXPECT_EQ(window->squareCount(), 8);
     int squares = 0;
-    for (const VbLabel* label : window.clientArea()->findChildren<VbLabel*>()) {
+    for (const VbLabel* label : window->clientArea()->findChildren<VbLabel*>()) {
         squares += label->objectName().startsWith(QLatin1String("lblCard"));
     }
     EXPECT_EQ(squares, 8);
-    EXPECT_EQ(window.squareLabel(8)->geometry(), QRect(326, 242, 85, 85));
+    EXPECT_EQ(window->squareLabel(8)->geometry(), QRect(326, 242, 85, 85));
 }
 
 TEST_F(MainWindow, AClickedSquareTurnsUpYellowWithItsValue) {
     PressF5();
-    VbLabel* square = window.squareLabel(5);
+    VbLabel* square = window->squareLabel(5);
     QTest::mouseClick(square, Qt::LeftButton);
     EXPECT_EQ(square->background(), QColor(255, 255, 0));
-    EXPECT_EQ(square->caption().toInt(), window.game().Game().mintDealtCards[5]);
-    QTest::mouseClick(window.squareLabel(6), Qt::RightButton);
-    EXPECT_EQ(window.squareLabel(6)->caption(), "?") << "only the left button turns a square";
+    EXPECT_EQ(square->caption().toInt(), window->game().Game().mintDealtCards[5]);
+    QTest::mouseClick(window->squareLabel(6), Qt::RightButton);
+    EXPECT_EQ(window->squareLabel(6)->caption(), "?") << "only the left button turns a square";
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ TEST(PlatformQt, MessageBoxesAnswerOneForOkAndDefaultToCancel) {
         {48, Qt::Key_Escape, kAnswerCancel, QMessageBox::Warning},
     };
     for (const auto& c : cases) {
-        WhenModalOpens([&](QWidget* modal) {
+        QObject scope;
+        WhenModalOpens(&scope, [&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->icon(), c.icon);

@@ -1,39 +1,26 @@
 // The five result pop-ups, driven for real: their frames, texts and colours,
 // their buttons with Enter, Esc and the close box, where they open, and a game
-// played through them in the main window.
+// played through them in the main window->
 #include <gtest/gtest.h>
 
 #include <QPushButton>
 #include <QTest>
 
-#include "../core/fakes.h"
-#include "modal_answer.h"
 #include "platform/qt/vb_color.h"
 #include "ui/frm_concentration.h"
 #include "ui/result_popup_dialog.h"
 #include "ui/svg_picture.h"
 #include "ui/vb_label.h"
+#include "window_fixture.h"
 
 namespace talvo {
 namespace {
 
-using testing::FakeRecords;
 using testing::TestRandom;
-using testing::WhenModalOpens;
 using P = ResultPopup;
 using B = PopupButton;
 
-struct Popups : ::testing::Test {
-    scmConcentration state;
-    TestRandom random{1};
-    FakeRecords records;
-    frmConcentration window{state, random, records};
-
-    void SetUp() override {
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-};
+struct Popups : testing::WindowFixture {};
 
 enum class Action {
     Enter,
@@ -110,13 +97,13 @@ TEST_F(Popups, ButtonsEnterEscAndTheCloseBoxGiveTheAnswer) {
             ASSERT_NE(dialog, nullptr);
             Perform(dialog, c.action);
         });
-        const B answer = window.ShowResultPopup(c.popup, ResultPopupMessage(c.popup, state));
+        const B answer = window->ShowResultPopup(c.popup, ResultPopupMessage(c.popup, state));
         EXPECT_EQ(answer, c.answer)
             << static_cast<int>(c.popup) << " " << static_cast<int>(c.action);
         state.gblnNewGame = true;
         ApplyPopupAnswer(c.popup, answer, state);
         EXPECT_EQ(state.gblnNewGame, c.newGame);
-        EXPECT_FALSE(window.popupDialog(c.popup)->isVisible());
+        EXPECT_FALSE(window->popupDialog(c.popup)->isVisible());
     }
 }
 
@@ -216,7 +203,8 @@ TEST_F(Popups, FramesTextsAndButtonsAsDesigned) {
                 EXPECT_EQ((*found)->geometry(), QRect(left, 42, 85, 29)) << text;
                 EXPECT_EQ((*found)->isDefault(), QString::fromLatin1(text) == c.defaultButton);
                 if ((*found)->isDefault()) {
-                    EXPECT_EQ(dialog->focusWidget(), *found) << "the focus is on " << c.defaultButton;
+                    EXPECT_EQ(dialog->focusWidget(), *found)
+                        << "the focus is on " << c.defaultButton;
                 }
             }
             auto* picture = dialog->findChild<SvgPicture*>(QStringLiteral("Picture1"));
@@ -226,20 +214,20 @@ TEST_F(Popups, FramesTextsAndButtonsAsDesigned) {
             }
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
-        window.ShowResultPopup(c.popup, ResultPopupMessage(c.popup, state));
+        window->ShowResultPopup(c.popup, ResultPopupMessage(c.popup, state));
     }
 }
 
 TEST_F(Popups, OpenBelowTheBoardCentredOnTheMainWindow) {
-    window.move(100, 60);
+    window->move(100, 60);
     QPoint placed;
     WhenModalOpens([&](QWidget* modal) {
         placed = modal->pos();
         modal->close();
     });
-    window.ShowResultPopup(P::MatchNo, ResultPopupMessage(P::MatchNo, state));
-    const QRect main = window.frameGeometry();
-    const int popupWidth = window.popupDialog(P::MatchNo)->frameGeometry().width();
+    window->ShowResultPopup(P::MatchNo, ResultPopupMessage(P::MatchNo, state));
+    const QRect main = window->frameGeometry();
+    const int popupWidth = window->popupDialog(P::MatchNo)->frameGeometry().width();
     EXPECT_EQ(placed.y(), main.top() + 373) << "5600 twips below the window's top";
     EXPECT_EQ(placed.x(), main.left() + (main.width() - popupWidth) / 2);
 }
@@ -248,22 +236,22 @@ TEST_F(Popups, AGameInTheWindowAnswersThroughThePopUps) {
     state.gblnComputerMode = false;
     state.gstrPlayerName[0] = "Anonymous 2";
     state.gintCardsPerRow = 3;
-    QTest::keyClick(&window, Qt::Key_F5);
-    const auto pairs = testing::Pairs(window.game());
+    QTest::keyClick(window.get(), Qt::Key_F5);
+    const auto pairs = testing::Pairs(window->game());
     // A miss: the values show while the pop-up is open, then turn back.
     const int a = pairs[0].first, b = pairs[1].first;
     WhenModalOpens([&](QWidget* modal) {
         auto* dialog = qobject_cast<ResultPopupDialog*>(modal);
         EXPECT_EQ(dialog->popup(), P::MatchNo);
         EXPECT_EQ(dialog->messageLabel()->caption(), "Sorry, Anonymous 1, no match.");
-        EXPECT_EQ(window.squareLabel(a)->background(), QColor(255, 255, 0));
-        EXPECT_EQ(window.labelNamed("lblMovesPlayer(1)")->caption(), "1");
+        EXPECT_EQ(window->squareLabel(a)->background(), QColor(255, 255, 0));
+        EXPECT_EQ(window->labelNamed("lblMovesPlayer(1)")->caption(), "1");
         QTest::keyClick(dialog, Qt::Key_Return);
     });
-    QTest::mouseClick(window.squareLabel(a), Qt::LeftButton);
-    QTest::mouseClick(window.squareLabel(b), Qt::LeftButton);
-    EXPECT_EQ(window.squareLabel(a)->caption(), "?");
-    EXPECT_EQ(window.labelNamed("lblPlayerTurn")->caption(), "Anonymous 2");
+    QTest::mouseClick(window->squareLabel(a), Qt::LeftButton);
+    QTest::mouseClick(window->squareLabel(b), Qt::LeftButton);
+    EXPECT_EQ(window->squareLabel(a)->caption(), "?");
+    EXPECT_EQ(window->labelNamed("lblPlayerTurn")->caption(), "Anonymous 2");
 
     // Player 2 matches, then player 1, then player 2 again, and player 1 takes
     // the last pair: a tie answered with New Game deals at once.
@@ -278,17 +266,17 @@ TEST_F(Popups, AGameInTheWindowAnswersThroughThePopUps) {
                 QTest::mouseClick(dialog->newGameButton(), Qt::LeftButton);
             }
         });
-        QTest::mouseClick(window.squareLabel(pairs[static_cast<std::size_t>(pair)].first),
+        QTest::mouseClick(window->squareLabel(pairs[static_cast<std::size_t>(pair)].first),
                           Qt::LeftButton);
-        QTest::mouseClick(window.squareLabel(pairs[static_cast<std::size_t>(pair)].second),
+        QTest::mouseClick(window->squareLabel(pairs[static_cast<std::size_t>(pair)].second),
                           Qt::LeftButton);
     }
     EXPECT_TRUE(state.gblnNewGame);
-    EXPECT_EQ(window.labelNamed("lblTiePlayer(1)")->caption(), "1");
-    EXPECT_EQ(window.labelNamed("lblMatchesPlayer(1)")->caption(), "0") << "a new deal";
+    EXPECT_EQ(window->labelNamed("lblTiePlayer(1)")->caption(), "1");
+    EXPECT_EQ(window->labelNamed("lblMatchesPlayer(1)")->caption(), "0") << "a new deal";
     for (int i = 1; i <= 8; ++i) {
-        EXPECT_TRUE(window.squareLabel(i)->isEnabled());
-        EXPECT_EQ(window.squareLabel(i)->caption(), "?");
+        EXPECT_TRUE(window->squareLabel(i)->isEnabled());
+        EXPECT_EQ(window->squareLabel(i)->caption(), "?");
     }
 }
 

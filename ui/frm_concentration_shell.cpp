@@ -1,0 +1,225 @@
+// The main window's shell: start-up and unload, the menus and their keys, the
+// right-click pop-up menu, exit, printing and cheat mode.
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QScreen>
+
+#include "platform/qt/message_box.h"
+#include "platform/qt/print_image.h"
+#include "platform/std/units.h"
+#include "ui/frm_concentration.h"
+
+namespace talvo {
+
+void frmConcentration::BuildMenus() {
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    AddCommand(mnuFile, "mnuFileNewGame", "&New Game...", &frmConcentration::mnuFileNewGame_Click,
+               QKeySequence(Qt::Key_F5));
+    mnuFileOptions_ = AddCommand(mnuFile, "mnuFileOptions", "&Options...",
+                                 &frmConcentration::mnuFileOptions_Click,
+                                 QKeySequence(Qt::CTRL | Qt::Key_O));
+    AddCommand(mnuFile, "mnuFilePrint", "&Print", &frmConcentration::mnuFilePrint_Click,
+               QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileDash"));
+    AddCommand(mnuFile, "mnuFileExit", "E&xit", &frmConcentration::mnuFileExit_Click,
+               QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu* mnuView = menuBar()->addMenu(QStringLiteral("&View"));
+    mnuView->setObjectName(QStringLiteral("mnuView"));
+    AddCommand(mnuView, "mnuViewStatistics", "&Statistics...",
+               &frmConcentration::mnuViewStatistics_Click, QKeySequence(Qt::Key_F9));
+    mnuViewCheatMode_ = AddCommand(mnuView, "mnuViewCheatMode", "Cheat &Mode",
+                                   &frmConcentration::mnuViewCheatMode_Click,
+                                   QKeySequence(Qt::Key_F12));
+
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    AddCommand(mnuHelp, "mnuHelpContents", "&Contents...",
+               &frmConcentration::mnuHelpContents_Click, QKeySequence(Qt::Key_F1));
+    AddCommand(mnuHelp, "mnuHelpAbout", "&About Concentration...",
+               &frmConcentration::mnuHelpAbout_Click);
+
+    // The pop-up menu is not on the menu bar and has no shortcut keys; each item
+    // does what its twin on the menu bar does.
+    mnuAll_ = new QMenu(QStringLiteral("All"), this);
+    mnuAll_->setObjectName(QStringLiteral("mnuAll"));
+    AddCommand(mnuAll_, "mnuAllNewGame", "&New Game...", &frmConcentration::mnuFileNewGame_Click);
+    AddCommand(mnuAll_, "mnuAllPrint", "&Print", &frmConcentration::mnuFilePrint_Click);
+    mnuAll_->addSeparator()->setObjectName(QStringLiteral("mnuAllDash1"));
+    AddCommand(mnuAll_, "mnuAllStatistics", "&Statistics...",
+               &frmConcentration::mnuViewStatistics_Click);
+    mnuAllCheatMode_ = AddCommand(mnuAll_, "mnuAllCheatMode", "Cheat &Mode",
+                                  &frmConcentration::mnuViewCheatMode_Click);
+    mnuAll_->addSeparator()->setObjectName(QStringLiteral("mnuAllDash2"));
+    AddCommand(mnuAll_, "mnuAllContents", "Help &Contents...",
+               &frmConcentration::mnuHelpContents_Click);
+    AddCommand(mnuAll_, "mnuAllAbout", "&About Concentration...",
+               &frmConcentration::mnuHelpAbout_Click);
+    mnuAll_->addSeparator()->setObjectName(QStringLiteral("mnuAllDash3"));
+    AddCommand(mnuAll_, "mnuAllExit", "E&xit", &frmConcentration::mnuFileExit_Click);
+
+    mnuViewCheatMode_->setCheckable(true);
+    mnuAllCheatMode_->setCheckable(true);
+}
+
+QAction* frmConcentration::AddCommand(QMenu* menu, const char* name, const char* caption,
+                                      void (frmConcentration::*command)(),
+                                      const QKeySequence& key) {
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty()) {
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+    connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
+    return action;
+}
+
+QAction* frmConcentration::menuAction(const QString& name) const {
+    return findChild<QAction*>(name);
+}
+
+// ---------------------------------------------------------------------------
+// Start-up and end
+
+void frmConcentration::Form_Load() {
+    // The random source was seeded from the clock when the program started.
+    const QSize screenSize = screen()->size();
+    SetStartUpValues(state_, PixelsToTwips(screenSize.width()),
+                     PixelsToTwips(screenSize.height()));
+    // The board starts with only the large picture and the prompt, which the
+    // game's look holds until the first deal.
+    if (!records_.StartUp()) {
+        mnuFileOptions_->setEnabled(false);
+    }
+    Render();
+}
+
+void frmConcentration::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!placedOnScreen_) {
+        // Centred on the screen when it first shows.
+        placedOnScreen_ = true;
+        const QRect available = screen()->availableGeometry();
+        const QSize outer = frameGeometry().size();
+        move(available.left() + (available.width() - outer.width()) / 2,
+             available.top() + (available.height() - outer.height()) / 2);
+    }
+}
+
+void frmConcentration::closeEvent(QCloseEvent* event) {
+    // Closing from the title bar unloads at once, without the exit question.
+    Form_Unload();
+    event->accept();
+}
+
+void frmConcentration::Form_Unload() {
+    if (unloaded_) {
+        return;
+    }
+    unloaded_ = true;
+    if (state_.gblnRecordsEnabled) {
+        records_.CloseAtProgramEnd();
+    }
+}
+
+void frmConcentration::OnRecordsLost() {
+    // A records or settings file failed after start-up: from now on the game
+    // runs as if they had never opened. Tell the player once.
+    mnuFileOptions_->setEnabled(false);
+    ShowMessageBox(this,
+                   QStringLiteral("The player records can no longer be saved.\n\nRecords, "
+                                  "statistics and the Options dialog are switched off until "
+                                  "Concentration is started again."),
+                   kStyleOkWarning, QStringLiteral("Player Records"));
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void frmConcentration::mnuFileNewGame_Click() {
+    // Deals at once on the current settings.
+    game_.StartNewGame();
+    Render();
+}
+
+// The Options dialog, the Statistics, Help and About windows come with their
+// own units; until then their commands show nothing.
+void frmConcentration::mnuFileOptions_Click() {}
+
+void frmConcentration::mnuFilePrint_Click() {
+    if (ShowMessageBox(this, QStringLiteral("Do you really want to print?          "),
+                       kStyleOkCancelQuestionCancelDefault,
+                       QStringLiteral("Print ?")) != kAnswerOk) {
+        return;
+    }
+    const QImage image = client_->grab().toImage();
+    const std::unique_ptr<QPrinter> printer = printerFactory_ ? printerFactory_() : DefaultPrinter();
+    if (printer != nullptr) {
+        PrintImageOnOnePage(*printer, image);  // a failure to print is ignored
+    }
+}
+
+void frmConcentration::setPrinterFactory(std::function<std::unique_ptr<QPrinter>()> factory) {
+    printerFactory_ = std::move(factory);
+}
+
+void frmConcentration::mnuFileExit_Click() {
+    if (ShowMessageBox(this, QStringLiteral(" Do you really want to quit Concentration?     "),
+                       kStyleOkCancelQuestionCancelDefault,
+                       QStringLiteral("Quit Concentration?")) == kAnswerOk) {
+        close();
+    }
+}
+
+void frmConcentration::mnuViewStatistics_Click() {}
+
+void frmConcentration::mnuViewCheatMode_Click() {
+    game_.ToggleCheatMode();
+    Render();
+}
+
+void frmConcentration::mnuHelpContents_Click() {}
+
+void frmConcentration::mnuHelpAbout_Click() {}
+
+void frmConcentration::Reset() {
+    game_.Reset();
+    Render();
+}
+
+// ---------------------------------------------------------------------------
+// Keys and the mouse
+
+void frmConcentration::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        mnuFileExit_Click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool frmConcentration::eventFilter(QObject* watched, QEvent* event) {
+    // The right button released over the window itself (or over a picture or a
+    // square out of play, which let the mouse through) opens the pop-up menu.
+    if (watched == client_ && (event->type() == QEvent::MouseButtonPress ||
+                               event->type() == QEvent::MouseButtonRelease)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            if (event->type() == QEvent::MouseButtonRelease) {
+                mnuAll_->popup(mouse->globalPosition().toPoint());
+            }
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace talvo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/program_state.h"
+
+class QWidget;
+
+namespace talvo {
+
+// Places a dialog or pop-up over the main window: centred on its width, with its
+// top `offsetTwips` below the main window's top (outer frames, as the window
+// manager shows them).
+void PlaceOverMainWindow(QWidget& window, const QWidget& mainWindow, int offsetTwips);
+
+// Shows a modeless window at its remembered rectangle (twips, outer frame): a
+// window in the normal state takes the rectangle, a minimized one is restored
+// to its last normal place, a maximized one stays as it is. The main window
+// stays usable.
+void ShowAtRememberedRect(QWidget& window, const TwipsRect& rect, const QWidget& mainWindow);
+
+}  // namespace talvo
