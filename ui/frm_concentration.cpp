@@ -73,8 +73,8 @@ VbLabel* frmConcentration::AddLabel(const QString& name, const QString& caption,
 
 SvgPicture* frmConcentration::AddPicture(const QString& name, const QString& resource,
                                          int leftTwips, int topTwips, int widthTwips,
-                                         int heightTwips, bool mirrored) {
-    auto* picture = new SvgPicture(resource, client_, mirrored);
+                                         int heightTwips) {
+    auto* picture = new SvgPicture(resource, client_);
     picture->setObjectName(name);
     picture->setGeometry(TwipsRectToPixels(leftTwips, topTwips, widthTwips, heightTwips));
     return picture;
@@ -88,8 +88,8 @@ void frmConcentration::BuildPanels() {
     picThinkerLeft_ = AddPicture(QStringLiteral("picThinkerLeft"),
                                  QStringLiteral(":/artwork/thinker.svg"), 270, 4635, 1200, 1785);
     picThinkerRight_ =
-        AddPicture(QStringLiteral("picThinkerRight"), QStringLiteral(":/artwork/thinker.svg"), 6795,
-                   4635, 1200, 1785, /*mirrored=*/true);
+        AddPicture(QStringLiteral("picThinkerRight"),
+                   QStringLiteral(":/artwork/thinker_left_facing.svg"), 6795, 4635, 1200, 1785);
 
     // Headers of the two score panels.
     struct Header {

@@ -87,7 +87,7 @@ private:
     VbLabel* AddLabel(const QString& name, const QString& caption, int leftTwips, int topTwips,
                       int widthTwips, int heightTwips);
     SvgPicture* AddPicture(const QString& name, const QString& resource, int leftTwips,
-                           int topTwips, int widthTwips, int heightTwips, bool mirrored = false);
+                           int topTwips, int widthTwips, int heightTwips);
     void BuildPanels();
     void BuildMenus();
     QAction* AddCommand(QMenu* menu, const char* name, const char* caption,

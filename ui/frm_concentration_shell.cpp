@@ -22,9 +22,9 @@ void frmConcentration::BuildMenus() {
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     AddCommand(mnuFile, "mnuFileNewGame", "&New Game...", &frmConcentration::mnuFileNewGame_Click,
                QKeySequence(Qt::Key_F5));
-    mnuFileOptions_ = AddCommand(mnuFile, "mnuFileOptions", "&Options...",
-                                 &frmConcentration::mnuFileOptions_Click,
-                                 QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileOptions_ =
+        AddCommand(mnuFile, "mnuFileOptions", "&Options...",
+                   &frmConcentration::mnuFileOptions_Click, QKeySequence(Qt::CTRL | Qt::Key_O));
     AddCommand(mnuFile, "mnuFilePrint", "&Print", &frmConcentration::mnuFilePrint_Click,
                QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileDash"));
@@ -35,14 +35,14 @@ void frmConcentration::BuildMenus() {
     mnuView->setObjectName(QStringLiteral("mnuView"));
     AddCommand(mnuView, "mnuViewStatistics", "&Statistics...",
                &frmConcentration::mnuViewStatistics_Click, QKeySequence(Qt::Key_F9));
-    mnuViewCheatMode_ = AddCommand(mnuView, "mnuViewCheatMode", "Cheat &Mode",
-                                   &frmConcentration::mnuViewCheatMode_Click,
-                                   QKeySequence(Qt::Key_F12));
+    mnuViewCheatMode_ =
+        AddCommand(mnuView, "mnuViewCheatMode", "Cheat &Mode",
+                   &frmConcentration::mnuViewCheatMode_Click, QKeySequence(Qt::Key_F12));
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    AddCommand(mnuHelp, "mnuHelpContents", "&Contents...",
-               &frmConcentration::mnuHelpContents_Click, QKeySequence(Qt::Key_F1));
+    AddCommand(mnuHelp, "mnuHelpContents", "&Contents...", &frmConcentration::mnuHelpContents_Click,
+               QKeySequence(Qt::Key_F1));
     AddCommand(mnuHelp, "mnuHelpAbout", "&About Concentration...",
                &frmConcentration::mnuHelpAbout_Click);
 
@@ -92,8 +92,7 @@ QAction* frmConcentration::menuAction(const QString& name) const {
 void frmConcentration::Form_Load() {
     // The random source was seeded from the clock when the program started.
     const QSize screenSize = screen()->size();
-    SetStartUpValues(state_, PixelsToTwips(screenSize.width()),
-                     PixelsToTwips(screenSize.height()));
+    SetStartUpValues(state_, PixelsToTwips(screenSize.width()), PixelsToTwips(screenSize.height()));
     // The board starts with only the large picture and the prompt, which the
     // game's look holds until the first deal.
     if (!records_.StartUp()) {
@@ -161,7 +160,8 @@ void frmConcentration::mnuFilePrint_Click() {
         return;
     }
     const QImage image = client_->grab().toImage();
-    const std::unique_ptr<QPrinter> printer = printerFactory_ ? printerFactory_() : DefaultPrinter();
+    const std::unique_ptr<QPrinter> printer =
+        printerFactory_ ? printerFactory_() : DefaultPrinter();
     if (printer != nullptr) {
         PrintImageOnOnePage(*printer, image);  // a failure to print is ignored
     }

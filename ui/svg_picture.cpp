@@ -16,8 +16,8 @@ static void RegisterArtwork() {
 
 namespace talvo {
 
-SvgPicture::SvgPicture(const QString& resource, QWidget* parent, bool mirrored)
-    : QWidget(parent), resource_(resource), renderer_(nullptr), mirrored_(mirrored) {
+SvgPicture::SvgPicture(const QString& resource, QWidget* parent)
+    : QWidget(parent), resource_(resource), renderer_(nullptr) {
     RegisterArtwork();
     renderer_ = new QSvgRenderer(resource, this);
     setEnabled(false);
@@ -27,10 +27,6 @@ SvgPicture::SvgPicture(const QString& resource, QWidget* parent, bool mirrored)
 void SvgPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (mirrored_) {
-        painter.translate(width(), 0);
-        painter.scale(-1, 1);
-    }
     renderer_->render(&painter, QRectF(rect()));
 }
 

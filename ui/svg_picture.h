@@ -9,13 +9,13 @@ class QSvgRenderer;
 namespace talvo {
 
 // A borderless picture drawn from one of the program's SVG images, scaled to
-// the widget and optionally mirrored. Pictures are disabled, so they take no
+// the widget. Pictures are disabled, so they take no
 // input and clicks on them reach the window.
 class SvgPicture : public QWidget {
     Q_OBJECT
 
 public:
-    SvgPicture(const QString& resource, QWidget* parent = nullptr, bool mirrored = false);
+    explicit SvgPicture(const QString& resource, QWidget* parent = nullptr);
     const QString& resource() const { return resource_; }
 
 protected:
@@ -24,7 +24,6 @@ protected:
 private:
     QString resource_;
     QSvgRenderer* renderer_;
-    bool mirrored_;
 };
 
 // An icon drawn from one of the program's SVG images, sharp at every size.
