@@ -1,5 +1,7 @@
 #include "storage/windows1252.h"
 
+#include "platform/std/utf8.h"
+
 #include <array>
 #include <optional>
 
@@ -14,8 +16,6 @@ constexpr std::array<char32_t, 32> kHighControls{
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 98-9F
 };
-
-constexpr char32_t kNotACharacter = 0xFFFFFFFF;
 
 char32_t CharacterOfByte(std::uint8_t byte) {
     if (byte >= 0x80 && byte <= 0x9F) {
@@ -38,64 +38,15 @@ std::optional<std::uint8_t> ByteOfCharacter(char32_t code) {
     return std::nullopt;
 }
 
-// Reads one character at text[pos] and moves past it. A stray byte is one
-// character of its own and reads as kNotACharacter; so does a well-formed
-// sequence whose value is no character.
-char32_t NextCharacter(std::string_view text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    }
-    const std::size_t length = (lead >> 5) == 0x6    ? 2
-                               : (lead >> 4) == 0xE  ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || pos + length > text.size()) {
-        ++pos;
-        return kNotACharacter;
-    }
-    char32_t code = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[pos + k]);
-        if ((next & 0xC0) != 0x80) {
-            ++pos;
-            return kNotACharacter;
-        }
-        code = (code << 6) | (next & 0x3F);
-    }
-    pos += length;
-    constexpr std::array<char32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
-    const bool overlong = code < kSmallest[length];
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    if (overlong || surrogate || code > 0x10FFFF) {
-        return kNotACharacter;
-    }
-    return code;
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        // Every character of Windows-1252 lies below U+10000.
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> Windows1252FromUtf8(std::string_view utf8) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
-        const char32_t code = NextCharacter(utf8, pos);
-        bytes.push_back(ByteOfCharacter(code).value_or(static_cast<std::uint8_t>('?')));
+        const auto code = NextUtf8Character(utf8, pos);
+        const auto byte = code ? ByteOfCharacter(*code) : std::nullopt;
+        bytes.push_back(byte.value_or(static_cast<std::uint8_t>('?')));
     }
     return bytes;
 }
@@ -111,7 +62,8 @@ std::string Utf8FromWindows1252(std::span<const std::uint8_t> bytes) {
 
 bool CanEncodeWindows1252(std::string_view utf8) {
     for (std::size_t pos = 0; pos < utf8.size();) {
-        if (!ByteOfCharacter(NextCharacter(utf8, pos))) {
+        const auto code = NextUtf8Character(utf8, pos);
+        if (!code || !ByteOfCharacter(*code)) {
             return false;
         }
     }

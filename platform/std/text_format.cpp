@@ -1,5 +1,7 @@
 #include "platform/std/text_format.h"
 
+#include "platform/std/utf8.h"
+
 #include <cfenv>
 #include <charconv>
 #include <cmath>
@@ -8,50 +10,6 @@
 
 namespace talvo {
 namespace {
-
-// Decodes one UTF-8 sequence at text[pos]; malformed bytes decode as themselves
-// (one byte, one character) so that no input can stall or overrun the scan.
-char32_t DecodeAt(std::string_view text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    std::size_t length = lead < 0x80           ? 1
-                         : (lead >> 5) == 0x6  ? 2
-                         : (lead >> 4) == 0xE  ? 3
-                         : (lead >> 3) == 0x1E ? 4
-                                               : 0;
-    if (length <= 1 || pos + length > text.size()) {
-        ++pos;
-        return lead;
-    }
-    char32_t code = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[pos + k]);
-        if ((next & 0xC0) != 0x80) {
-            ++pos;
-            return lead;
-        }
-        code = (code << 6) | (next & 0x3F);
-    }
-    pos += length;
-    return code;
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 // Case pairs of the Latin letters that a stored name can hold (ASCII, Latin-1,
 // Latin Extended-A and the letters of Windows-1252's upper half).
@@ -105,7 +63,7 @@ std::string Trim(std::string_view text) {
 std::string LeftChars(std::string_view text, std::size_t count) {
     std::size_t pos = 0;
     for (std::size_t taken = 0; taken < count && pos < text.size(); ++taken) {
-        DecodeAt(text, pos);
+        NextUtf8Character(text, pos);
     }
     return std::string(text.substr(0, pos));
 }
@@ -113,7 +71,7 @@ std::string LeftChars(std::string_view text, std::size_t count) {
 std::size_t CharCount(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < text.size(); ++count) {
-        DecodeAt(text, pos);
+        NextUtf8Character(text, pos);
     }
     return count;
 }
@@ -124,11 +82,11 @@ std::string ProperCase(std::string_view text) {
     bool startOfWord = true;
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t start = pos;
-        const char32_t code = DecodeAt(text, pos);
-        if (pos - start == 1 && code >= 0x80) {
-            out += text[start];  // a stray byte passes through untouched
+        const auto code = NextUtf8Character(text, pos);
+        if (!code) {
+            out += text.substr(start, pos - start);  // stray bytes pass through untouched
         } else {
-            AppendUtf8(out, startOfWord ? ToUpper(code) : ToLower(code));
+            AppendUtf8(out, startOfWord ? ToUpper(*code) : ToLower(*code));
         }
         startOfWord = code == U' ';
     }
