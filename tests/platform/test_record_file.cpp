@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "../support/temp_dir.h"
 #include "platform/std/record_file.h"
 
 namespace talvo {
@@ -15,15 +16,8 @@ namespace fs = std::filesystem;
 
 class RecordFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("talvo-record-file-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    testing::TempDir temp_;
+    const fs::path& dir_ = temp_.Path();
 };
 
 TEST_F(RecordFileTest, WritesAndReadsRecordsByNumber) {

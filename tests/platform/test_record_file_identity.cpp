@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "../support/temp_dir.h"
 #include "platform/std/record_file.h"
 
 namespace talvo {
@@ -17,22 +18,15 @@ namespace fs = std::filesystem;
 // writes to a deleted or replaced file would be lost without a word.
 class RecordFileIdentityTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("talvo-record-identity-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        path_ = dir_ / "records.dat";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { path_ = dir_ / "records.dat"; }
 
     std::string OnDisk(const fs::path& path) const {
         std::ifstream in(path, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), {});
     }
 
-    fs::path dir_;
+    testing::TempDir temp_;
+    const fs::path& dir_ = temp_.Path();
     fs::path path_;
     const std::array<std::uint8_t, 3> record_{1, 2, 3};
 };

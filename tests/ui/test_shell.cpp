@@ -214,7 +214,7 @@ TEST_F(Shell, ClosingFromTheTitleBarDoesNotAsk) {
 }
 
 TEST_F(Shell, PrintAsksAndOkPrintsTheWindowOnOnePage) {
-    const fs::path pdf = dir.path() / "board.pdf";
+    const fs::path pdf = dir.Path() / "board.pdf";
     int printers = 0;
     window->setPrinterFactory([&] {
         ++printers;
@@ -256,7 +256,7 @@ TEST_F(Shell, APrinterThatCannotPrintIsIgnored) {
         auto printer = std::make_unique<QPrinter>();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(
-            QString::fromStdString((dir.path() / "no/such/dir.pdf").string()));
+            QString::fromStdString((dir.Path() / "no/such/dir.pdf").string()));
         return printer;
     });
     AnswerMessageBox(true);
@@ -266,15 +266,15 @@ TEST_F(Shell, APrinterThatCannotPrintIsIgnored) {
 }
 
 TEST_F(Shell, TheFirstStartCreatesBothDataFiles) {
-    EXPECT_EQ(fs::file_size(dir.path() / "PlayerRecords.dat"), 87u);
-    EXPECT_EQ(fs::file_size(dir.path() / "DefaultSettings.dat"), 6u);
+    EXPECT_EQ(fs::file_size(dir.Path() / "PlayerRecords.dat"), 87u);
+    EXPECT_EQ(fs::file_size(dir.Path() / "DefaultSettings.dat"), 6u);
     EXPECT_TRUE(state.gblnRecordsEnabled);
 }
 
 TEST_F(Shell, SettingsFromTheFileSeedTheFirstGame) {
     window.reset();
     {
-        std::ofstream settings(dir.path() / "DefaultSettings.dat", std::ios::binary);
+        std::ofstream settings(dir.Path() / "DefaultSettings.dat", std::ios::binary);
         settings.write("\x00\x00\x08\x00\x05\x00", 6);
     }
     StartWindow();
@@ -288,7 +288,7 @@ TEST_F(Shell, SettingsFromTheFileSeedTheFirstGame) {
 struct ShellWithoutRecords : Shell {
     void SetUp() override {
         // The records file cannot be opened: a directory stands where it should be.
-        fs::create_directories(dir.path() / "PlayerRecords.dat");
+        fs::create_directories(dir.Path() / "PlayerRecords.dat");
         WhenModalOpens(
             [this](QWidget* modal) {
                 askedAtStartUp = true;
@@ -305,7 +305,7 @@ struct ShellWithoutRecords : Shell {
 TEST_F(ShellWithoutRecords, OptionsIsGreyedAndCtrlODoesNothing) {
     EXPECT_FALSE(state.gblnRecordsEnabled);
     EXPECT_FALSE(Action("mnuFileOptions")->isEnabled());
-    EXPECT_FALSE(fs::exists(dir.path() / "DefaultSettings.dat")) << "nothing is created";
+    EXPECT_FALSE(fs::exists(dir.Path() / "DefaultSettings.dat")) << "nothing is created";
     QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     for (QAction* item : window->popupMenu()->actions()) {
@@ -318,7 +318,7 @@ TEST_F(ShellWithoutRecords, OptionsIsGreyedAndCtrlODoesNothing) {
 
 TEST_F(Shell, AReadOnlyProgramDirectoryMeansNoRecordsAndNoMessage) {
     window.reset();
-    const fs::path missing = dir.path() / "not-there";
+    const fs::path missing = dir.Path() / "not-there";
     window = std::make_unique<frmConcentration>(state, random, missing, clock);
     window->Form_Load();
     EXPECT_FALSE(state.gblnRecordsEnabled);
@@ -333,7 +333,7 @@ TEST_F(Shell, RecordsLostAfterStartUpWarnOnceAndGreyOptions) {
     state.gintPlayerRecord[0] = 2;
     state.gintCardsPerRow = 3;
     QTest::keyClick(window.get(), Qt::Key_F5);
-    fs::remove(dir.path() / "PlayerRecords.dat");  // the file vanishes under the game
+    fs::remove(dir.Path() / "PlayerRecords.dat");  // the file vanishes under the game
     const auto pairs = testing::Pairs(window->game());
     // Player 1 takes three pairs while player 2 misses: the win is saved.
     std::vector<QString> titles;
