@@ -218,8 +218,13 @@ void frmConcentration::RenderSquares() {
     const auto wanted = cards.empty() ? std::size_t{0} : cards.size() - 1;
     // A deal replaces the whole board: the old squares go, new ones are made.
     while (squares_.size() > wanted) {
-        delete squares_.back();
+        // Removed from the window now, destroyed once the event that led here
+        // (perhaps a click on this very square) has been handled.
+        VbLabel* square = squares_.back();
         squares_.pop_back();
+        square->hide();
+        square->setParent(nullptr);
+        square->deleteLater();
     }
     while (squares_.size() < wanted) {
         auto* square = new VbLabel(client_);
