@@ -26,13 +26,15 @@ bool IsOlder(double a, double b) {
 }  // namespace
 
 PlayerRecordsFile::PlayerRecordsFile(std::filesystem::path directory, const Clock& clock)
-    : path_(std::move(directory) / kPlayerRecordsFileName), clock_(clock) {}
+    : path_(std::move(directory) / kPlayerRecordsFileName),
+      clock_(clock),
+      file_(FixedRecordFile::NotOpened(path_, kPlayerRecordLength)) {}
 
 void PlayerRecordsFile::PrepareAtStartUp() {
     try {
         const bool existed = FixedRecordFile::Exists(path_);
-        file_.emplace(path_, kPlayerRecordLength);
-        const long whole = existed ? file_->WholeRecords() : 0;
+        file_ = FixedRecordFile(path_, kPlayerRecordLength);
+        const long whole = existed ? file_.WholeRecords() : 0;
         for (int n = 1; n <= kFixedPlayerRecords; ++n) {
             if (n > whole) {
                 WriteFixedRecord(n);
@@ -49,7 +51,7 @@ void PlayerRecordsFile::PrepareAtStartUp() {
 }
 
 int PlayerRecordsFile::RecordCount() const {
-    const long whole = File().WholeRecords();
+    const long whole = file_.WholeRecords();
     if (whole < kFixedPlayerRecords) {
         throw RecordFileError(path_.string() + " has lost its fixed records");
     }
@@ -110,40 +112,28 @@ void PlayerRecordsFile::SavePlayerRecord(int n, std::string_view name, std::int1
 void PlayerRecordsFile::DeleteAllRecords() {
     Close();
     FixedRecordFile::Delete(path_);
-    file_.emplace(path_, kPlayerRecordLength);
+    file_ = FixedRecordFile(path_, kPlayerRecordLength);
     for (int n = 1; n <= kFixedPlayerRecords; ++n) {
         WriteFixedRecord(n);
     }
 }
 
 bool PlayerRecordsFile::Close() noexcept {
-    if (!file_) {
-        return true;
-    }
-    const bool closed = file_->Close();
-    file_.reset();
-    return closed;
-}
-
-FixedRecordFile& PlayerRecordsFile::File() const {
-    if (!file_) {
-        throw RecordFileError(path_.string() + " is not open");
-    }
-    return *file_;
+    return file_.Close();
 }
 
 PlayerRecord PlayerRecordsFile::ReadAt(int n) const {
     // FixedRecordFile refuses a record that does not lie wholly in the file.
-    const std::vector<std::uint8_t> bytes = File().ReadRecord(n);
+    const std::vector<std::uint8_t> bytes = file_.ReadRecord(n);
     return DecodePlayerRecord(
         std::span<const std::uint8_t, kPlayerRecordLength>(bytes.data(), kPlayerRecordLength));
 }
 
 void PlayerRecordsFile::WriteAt(int n, const PlayerRecord& record) {
-    if (n > File().WholeRecords() + 1) {
+    if (n > file_.WholeRecords() + 1) {
         throw RecordFileError("cannot write record " + std::to_string(n) + " to " + path_.string());
     }
-    File().WriteRecord(n, EncodePlayerRecord(record));
+    file_.WriteRecord(n, EncodePlayerRecord(record));
 }
 
 void PlayerRecordsFile::WriteFixedRecord(int n) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string_view>
 
 #include "platform/std/ole_date.h"
@@ -30,7 +29,7 @@ public:
     PlayerRecordsFile(std::filesystem::path directory, const Clock& clock);
 
     const std::filesystem::path& Path() const { return path_; }
-    bool IsOpen() const { return file_.has_value() && file_->IsOpen(); }
+    bool IsOpen() const { return file_.IsOpen(); }
 
     // Opens the file for the run. A missing file is created with the three
     // fixed records, zero totals, dated now. In an existing file the totals of
@@ -70,7 +69,6 @@ public:
     bool Close() noexcept;
 
 private:
-    FixedRecordFile& File() const;
     // Record n as stored, and record n written, without the checks of a
     // prepared file (start-up and delete-all use them to make it one).
     PlayerRecord ReadAt(int n) const;
@@ -79,7 +77,7 @@ private:
 
     std::filesystem::path path_;
     const Clock& clock_;
-    mutable std::optional<FixedRecordFile> file_;
+    FixedRecordFile file_;
 };
 
 }  // namespace talvo

@@ -7,7 +7,8 @@
 namespace talvo {
 
 SettingsFile::SettingsFile(std::filesystem::path directory)
-    : path_(std::move(directory) / kSettingsFileName) {}
+    : path_(std::move(directory) / kSettingsFileName),
+      file_(FixedRecordFile::NotOpened(path_, kDefaultSettingsLength)) {}
 
 bool SettingsFile::OpenIfPresent() {
     if (IsOpen()) {
@@ -16,7 +17,7 @@ bool SettingsFile::OpenIfPresent() {
     if (!FixedRecordFile::Exists(path_)) {
         return false;
     }
-    file_.emplace(path_, kDefaultSettingsLength);
+    file_ = FixedRecordFile(path_, kDefaultSettingsLength);
     return true;
 }
 
@@ -25,42 +26,30 @@ DefaultSettings SettingsFile::LoadOrCreate() {
         return Read();
     }
     const DefaultSettings defaults;
-    file_.emplace(path_, kDefaultSettingsLength);
-    File().WriteRecord(1, EncodeDefaultSettings(defaults));
+    file_ = FixedRecordFile(path_, kDefaultSettingsLength);
+    file_.WriteRecord(1, EncodeDefaultSettings(defaults));
     return defaults;
 }
 
 DefaultSettings SettingsFile::Read() const {
-    if (File().WholeRecords() < 1) {
+    if (file_.WholeRecords() < 1) {
         return DefaultSettings{};
     }
-    const std::vector<std::uint8_t> bytes = File().ReadRecord(1);
+    const std::vector<std::uint8_t> bytes = file_.ReadRecord(1);
     return SanitizeSettings(
         DecodeDefaultSettings(std::span<const std::uint8_t, kDefaultSettingsLength>(
             bytes.data(), kDefaultSettingsLength)));
 }
 
 void SettingsFile::Write(const DefaultSettings& settings) {
-    File().WriteRecord(1, EncodeDefaultSettings(settings));
-    if (File().Length() > kDefaultSettingsLength) {
-        File().Truncate(kDefaultSettingsLength);
+    file_.WriteRecord(1, EncodeDefaultSettings(settings));
+    if (file_.Length() > kDefaultSettingsLength) {
+        file_.Truncate(kDefaultSettingsLength);
     }
 }
 
 bool SettingsFile::Close() noexcept {
-    if (!file_) {
-        return true;
-    }
-    const bool closed = file_->Close();
-    file_.reset();
-    return closed;
-}
-
-FixedRecordFile& SettingsFile::File() const {
-    if (!file_) {
-        throw RecordFileError(path_.string() + " is not open");
-    }
-    return *file_;
+    return file_.Close();
 }
 
 }  // namespace talvo

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 
 #include "platform/std/record_file.h"
 #include "storage/default_settings.h"
@@ -22,7 +21,7 @@ public:
     explicit SettingsFile(std::filesystem::path directory);
 
     const std::filesystem::path& Path() const { return path_; }
-    bool IsOpen() const { return file_.has_value() && file_->IsOpen(); }
+    bool IsOpen() const { return file_.IsOpen(); }
 
     // Opens the file if it exists, without changing it; false when there is no
     // file. Throws when it exists but cannot be opened for reading and writing.
@@ -38,10 +37,8 @@ public:
     bool Close() noexcept;
 
 private:
-    FixedRecordFile& File() const;
-
     std::filesystem::path path_;
-    mutable std::optional<FixedRecordFile> file_;
+    FixedRecordFile file_;
 };
 
 }  // namespace talvo

@@ -32,6 +32,13 @@ FixedRecordFile::FixedRecordFile(std::filesystem::path path, std::size_t recordL
     inode_ = static_cast<std::uint64_t>(info.st_ino);
 }
 
+FixedRecordFile::FixedRecordFile(std::filesystem::path path, std::size_t recordLength, NotOpenedTag)
+    : path_(std::move(path)), recordLength_(recordLength) {}
+
+FixedRecordFile FixedRecordFile::NotOpened(std::filesystem::path path, std::size_t recordLength) {
+    return FixedRecordFile(std::move(path), recordLength, NotOpenedTag{});
+}
+
 FixedRecordFile::~FixedRecordFile() {
     Close();
 }

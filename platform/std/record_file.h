@@ -30,6 +30,9 @@ public:
     // Opens the file for reading and writing, creating it empty when it does not
     // exist. Throws RecordFileError when it cannot be opened so.
     FixedRecordFile(std::filesystem::path path, std::size_t recordLength);
+    // The same file, not opened yet: every operation but Close fails until an
+    // opened one is assigned to it.
+    static FixedRecordFile NotOpened(std::filesystem::path path, std::size_t recordLength);
     ~FixedRecordFile();
     FixedRecordFile(FixedRecordFile&& other) noexcept;
     FixedRecordFile& operator=(FixedRecordFile&& other) noexcept;
@@ -59,6 +62,8 @@ public:
     std::size_t RecordLength() const { return recordLength_; }
 
 private:
+    struct NotOpenedTag {};
+    FixedRecordFile(std::filesystem::path path, std::size_t recordLength, NotOpenedTag);
     // Throws unless the file is open and its path still names the opened file.
     void RequireOpen() const;
     [[noreturn]] void Fail(const std::string& what) const;
