@@ -36,10 +36,4 @@ void SetStartUpValues(scmConcentration& state, int screenWidthTwips, int screenH
     state.gblnRecordsEnabled = true;
 }
 
-scmConcentration StartUpState(int screenWidthTwips, int screenHeightTwips) {
-    scmConcentration state;
-    SetStartUpValues(state, screenWidthTwips, screenHeightTwips);
-    return state;
-}
-
 }  // namespace talvo

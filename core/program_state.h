@@ -68,7 +68,4 @@ TwipsRect InitialStatsRect(int screenWidthTwips, int screenHeightTwips);
 // records on.
 void SetStartUpValues(scmConcentration& state, int screenWidthTwips, int screenHeightTwips);
 
-// A fresh state with the start-up values.
-scmConcentration StartUpState(int screenWidthTwips, int screenHeightTwips);
-
 }  // namespace talvo

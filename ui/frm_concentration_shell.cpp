@@ -124,9 +124,7 @@ void frmConcentration::Form_Unload() {
         return;
     }
     unloaded_ = true;
-    if (state_.gblnRecordsEnabled) {
-        records_.CloseAtProgramEnd();
-    }
+    records_.CloseAtProgramEnd();  // closes both files while records are on
 }
 
 void frmConcentration::OnRecordsLost() {

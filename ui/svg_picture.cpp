@@ -17,7 +17,7 @@ static void RegisterArtwork() {
 namespace talvo {
 
 SvgPicture::SvgPicture(const QString& resource, QWidget* parent)
-    : QWidget(parent), resource_(resource), renderer_(nullptr) {
+    : QWidget(parent), renderer_(nullptr) {
     RegisterArtwork();
     renderer_ = new QSvgRenderer(resource, this);
     setEnabled(false);

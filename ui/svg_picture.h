@@ -16,13 +16,11 @@ class SvgPicture : public QWidget {
 
 public:
     explicit SvgPicture(const QString& resource, QWidget* parent = nullptr);
-    const QString& resource() const { return resource_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString resource_;
     QSvgRenderer* renderer_;
 };
 

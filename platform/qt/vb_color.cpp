@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QPalette>
 
-#include "platform/std/text_format.h"
-
 namespace talvo {
 
 QColor ToQColor(std::uint32_t colorNumber) {
@@ -24,14 +22,6 @@ QColor ToQColor(std::uint32_t colorNumber) {
     return QColor(static_cast<int>(colorNumber & 0xFFu),
                   static_cast<int>((colorNumber >> 8) & 0xFFu),
                   static_cast<int>((colorNumber >> 16) & 0xFFu));
-}
-
-QColor ColorFromNumberText(std::string_view decimalText) {
-    const auto number = TextToInt(decimalText);
-    if (!number || *number < 0 || *number > 0xFFFFFF) {
-        return Qt::black;
-    }
-    return ToQColor(static_cast<std::uint32_t>(*number));
 }
 
 }  // namespace talvo

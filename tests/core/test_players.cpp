@@ -10,7 +10,10 @@ namespace {
 using testing::GameFixture;
 
 TEST(ProgramState, StartUpValues) {
-    const scmConcentration s = StartUpState(1280 * 15, 1024 * 15);
+    scmConcentration s;
+    s.gblnRecordsEnabled = false;
+    s.gintCardsPerRow = 7;
+    SetStartUpValues(s, 1280 * 15, 1024 * 15);
     EXPECT_FALSE(s.gblnNewGame);
     EXPECT_EQ(s.gintCardsPerRow, 4);
     EXPECT_EQ(s.gintTieMatches, 0);
@@ -29,6 +32,8 @@ TEST(ProgramState, StartUpValues) {
     // The colours are the designed ones.
     EXPECT_EQ(ColorNumberFromText(s.gstrPlayerColor[1]), kPlayer1Color);
     EXPECT_EQ(ColorNumberFromText(s.gstrPlayerColor[0]), kPlayer2Color);
+    EXPECT_EQ(ColorNumberFromText("red"), kBlack);
+    EXPECT_EQ(ColorNumberFromText("16777216"), kBlack) << "not a 24-bit colour";
 }
 
 TEST(ProgramState, RememberedRectanglesFollowTheScreen) {
@@ -46,7 +51,8 @@ TEST(ProgramState, RememberedRectanglesFollowTheScreen) {
         {3000, 2000, {0, 32767, 8000, 7005}, {12052, 18712, 7575, 5895}},
     };
     for (const Case& c : cases) {
-        const scmConcentration s = StartUpState(c.widthPixels * 15, c.heightPixels * 15);
+        scmConcentration s;
+        SetStartUpValues(s, c.widthPixels * 15, c.heightPixels * 15);
         EXPECT_EQ(s.gHelpRect.top, c.help.top);
         EXPECT_EQ(s.gHelpRect.left, c.help.left) << c.widthPixels;
         EXPECT_EQ(s.gHelpRect.width, c.help.width);

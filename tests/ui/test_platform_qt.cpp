@@ -25,9 +25,6 @@ TEST(PlatformQt, ColourNumbersHaveRedInTheLowByte) {
     EXPECT_EQ(ToQColor(0x000000FF), QColor(255, 0, 0));
     EXPECT_EQ(ToQColor(0x00FFFFC0), QColor(192, 255, 255));
     EXPECT_EQ(ToQColor(0x80000008), QApplication::palette().color(QPalette::WindowText));
-    EXPECT_EQ(ColorFromNumberText("7553060"), QColor(36, 64, 115));
-    EXPECT_EQ(ColorFromNumberText("3623868"), QColor(188, 75, 55));
-    EXPECT_EQ(ColorFromNumberText("red"), QColor(Qt::black));
 }
 
 TEST(PlatformQt, DesignFontsMapToALinuxSansSerifAtTheirSize) {
