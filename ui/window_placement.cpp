@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "platform/std/text_format.h"
 #include "platform/std/units.h"
 
 namespace talvo {
@@ -12,6 +13,19 @@ namespace {
 QSize FrameExtra(const QWidget& window, const QWidget& mainWindow) {
     const QWidget& framed = window.isVisible() ? window : mainWindow;
     return framed.frameGeometry().size() - framed.geometry().size();
+}
+
+QRect OuterNormalRect(const QWidget& window, const QWidget& mainWindow) {
+    if (!window.isMinimized() && !window.isMaximized()) {
+        return window.frameGeometry();
+    }
+    // The normal rectangle is known only as a client area; the frame round it is
+    // the one the main window has.
+    const QRect mainOuter = mainWindow.frameGeometry();
+    const QRect mainInner = mainWindow.geometry();
+    return window.normalGeometry().adjusted(
+        mainOuter.left() - mainInner.left(), mainOuter.top() - mainInner.top(),
+        mainOuter.right() - mainInner.right(), mainOuter.bottom() - mainInner.bottom());
 }
 
 }  // namespace
@@ -35,6 +49,16 @@ void ShowAtRememberedRect(QWidget& window, const TwipsRect& rect, const QWidget&
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+TwipsRect RememberedRectOf(const QWidget& window, const QWidget& mainWindow) {
+    const QRect outer = OuterNormalRect(window, mainWindow);
+    TwipsRect rect;
+    rect.top = ClampToInt16(static_cast<long long>(outer.top()) * kTwipsPerPixel);
+    rect.left = ClampToInt16(static_cast<long long>(outer.left()) * kTwipsPerPixel);
+    rect.width = ClampToInt16(static_cast<long long>(outer.width()) * kTwipsPerPixel);
+    rect.height = ClampToInt16(static_cast<long long>(outer.height()) * kTwipsPerPixel);
+    return rect;
 }
 
 }  // namespace talvo

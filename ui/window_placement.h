@@ -17,4 +17,9 @@ void PlaceOverMainWindow(QWidget& window, const QWidget& mainWindow, int offsetT
 // stays usable.
 void ShowAtRememberedRect(QWidget& window, const TwipsRect& rect, const QWidget& mainWindow);
 
+// The rectangle a Help or Statistics window remembers: its outer frame in twips,
+// each value held to the 16-bit range. A minimized or maximized window gives the
+// rectangle it has in the normal state, framed as the main window is framed.
+TwipsRect RememberedRectOf(const QWidget& window, const QWidget& mainWindow);
+
 }  // namespace talvo

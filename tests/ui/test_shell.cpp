@@ -412,5 +412,31 @@ TEST_F(Shell, RememberedWindowsAreShownByTheirState) {
     EXPECT_EQ(other.geometry(), maximized);
 }
 
+TEST_F(Shell, ARememberedRectIsTheNormalOuterFrameInTwipsHeldTo16Bits) {
+    QWidget other;
+    ShowAtRememberedRect(other, TwipsRect{1500, 3000, 6000, 4500}, *window);
+    EXPECT_EQ(RememberedRectOf(other, *window).top, 1500);
+    EXPECT_EQ(RememberedRectOf(other, *window).left, 3000);
+    EXPECT_EQ(RememberedRectOf(other, *window).width, 6000);
+    EXPECT_EQ(RememberedRectOf(other, *window).height, 4500);
+
+    // Maximized or minimized, the window still gives its normal rectangle.
+    other.showMaximized();
+    QTest::qWait(20);
+    ASSERT_NE(other.frameGeometry().width(), 400);
+    EXPECT_EQ(RememberedRectOf(other, *window).left, 3000);
+    EXPECT_EQ(RememberedRectOf(other, *window).width, 6000);
+    other.showMinimized();
+    EXPECT_EQ(RememberedRectOf(other, *window).top, 1500);
+    EXPECT_EQ(RememberedRectOf(other, *window).height, 4500);
+
+    // Far off the screen the twips no longer fit 16 bits and are held there.
+    other.showNormal();
+    other.move(3000, -3000);
+    const TwipsRect far = RememberedRectOf(other, *window);
+    EXPECT_EQ(far.left, 32767);
+    EXPECT_EQ(far.top, -32768);
+}
+
 }  // namespace
 }  // namespace talvo
