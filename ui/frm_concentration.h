@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <filesystem>
@@ -22,6 +23,8 @@ namespace talvo {
 class VbLabel;
 class SvgPicture;
 class ResultPopupDialog;
+class frmNewGame;
+class frmOptions;
 
 // The main window: the board, the two score panels, the turn line, the title
 // banner and the thinker pictures, the menus and the right-click pop-up menu.
@@ -69,6 +72,9 @@ public:
     QAction* menuAction(const QString& name) const;
     QMenu* popupMenu() const { return mnuAll_; }
     ResultPopupDialog* popupDialog(ResultPopup popup);
+    // The New Game and Options dialogs, loaded on first use; nullptr before.
+    frmNewGame* newGameDialog() const;
+    frmOptions* optionsDialog() const { return frmOptions_; }
 
     // Where Print sends the page; by default the system's default printer.
     void setPrinterFactory(std::function<std::unique_ptr<QPrinter>()> factory);
@@ -118,6 +124,8 @@ private:
     QAction* mnuAllCheatMode_ = nullptr;
     QMenu* mnuAll_ = nullptr;
     std::map<ResultPopup, ResultPopupDialog*> popups_;  // owned as child windows
+    QPointer<frmNewGame> frmNewGame_;                   // a child window; its close box unloads it
+    frmOptions* frmOptions_ = nullptr;                  // a child window
     std::function<std::unique_ptr<QPrinter>()> printerFactory_;
     bool placedOnScreen_ = false;
     bool unloaded_ = false;

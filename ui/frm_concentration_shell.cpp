@@ -14,6 +14,9 @@
 #include "platform/qt/print_image.h"
 #include "platform/std/units.h"
 #include "ui/frm_concentration.h"
+#include "ui/frm_new_game.h"
+#include "ui/frm_options.h"
+#include "ui/window_placement.h"
 
 namespace talvo {
 
@@ -141,16 +144,40 @@ void frmConcentration::OnRecordsLost() {
 // ---------------------------------------------------------------------------
 // Commands
 
+namespace {
+// The New Game and Options dialogs open this far below the main window's top.
+constexpr int kDialogOffsetTwips = 800;
+}  // namespace
+
 void frmConcentration::mnuFileNewGame_Click() {
-    // Deals at once on the current settings.
-    game_.StartNewGame();
-    Render();
+    if (frmNewGame_ == nullptr) {
+        frmNewGame_ = new frmNewGame(state_, records_, this);
+    }
+    PlaceOverMainWindow(*frmNewGame_, *this, kDialogOffsetTwips);
+    frmNewGame_->ShowModal();
+    if (state_.gblnNewGame) {
+        game_.StartNewGame();
+        Render();
+    }
 }
 
-// The Options dialog, the Statistics, Help and About windows come with their
-// own units; until then their commands show nothing.
-void frmConcentration::mnuFileOptions_Click() {}
+frmNewGame* frmConcentration::newGameDialog() const {
+    return frmNewGame_;
+}
 
+void frmConcentration::mnuFileOptions_Click() {
+    if (!mnuFileOptions_->isEnabled()) {
+        return;  // greyed while records are off
+    }
+    if (frmOptions_ == nullptr) {
+        frmOptions_ = new frmOptions(records_, this);
+    }
+    PlaceOverMainWindow(*frmOptions_, *this, kDialogOffsetTwips);
+    frmOptions_->ShowModal();
+}
+
+// The Statistics, Help and About windows come with their own units; until then
+// their commands show nothing.
 void frmConcentration::mnuFilePrint_Click() {
     if (ShowMessageBox(this, QStringLiteral("Do you really want to print?          "),
                        kStyleOkCancelQuestionCancelDefault,

@@ -25,7 +25,6 @@ struct MainWindow : testing::WindowFixture {
         EXPECT_NE(label, nullptr) << name;
         return label;
     }
-    void PressF5() { QTest::keyClick(window.get(), Qt::Key_F5); }
 };
 
 QRect Twips(int left, int top, int width, int height) {
@@ -165,7 +164,7 @@ TEST_F(MainWindow, PicturesBeforeAndAfterTheFirstDeal) {
         EXPECT_EQ(picture->isVisible(), p.shownAtFirst) << p.name;
         EXPECT_FALSE(picture->isEnabled()) << "clicks on pictures reach the window";
     }
-    PressF5();
+    DealWithF5();
     EXPECT_TRUE(window->pictureNamed("picTalvoConcentration")->isVisible());
     EXPECT_FALSE(window->pictureNamed("picThinkerCenter")->isVisible());
     EXPECT_TRUE(window->pictureNamed("picThinkerLeft")->isVisible());
@@ -174,7 +173,7 @@ TEST_F(MainWindow, PicturesBeforeAndAfterTheFirstDeal) {
 
 TEST_F(MainWindow, F5DealsTheBoardAndTheTurnLine) {
     EXPECT_EQ(window->squareCount(), 0);
-    PressF5();
+    DealWithF5();
     ASSERT_EQ(window->squareCount(), 16);
     const BoardLook& look = window->game().Look();
     for (int i = 1; i <= 16; ++i) {
@@ -202,10 +201,10 @@ TEST_F(MainWindow, F5DealsTheBoardAndTheTurnLine) {
 
 TEST_F(MainWindow, ASecondDealOnASmallerGridLeavesNoSquareBehind) {
     state.gintCardsPerRow = 8;
-    PressF5();
+    DealWithF5();
     EXPECT_EQ(window->squareCount(), 64);
     state.gintCardsPerRow = 3;
-    PressF5();
+    DealWithF5();
     EXPECT_EQ(window->squareCount(), 8);
     int squares = 0;
     for (const VbLabel* label : window->clientArea()->findChildren<VbLabel*>()) {
@@ -216,7 +215,7 @@ TEST_F(MainWindow, ASecondDealOnASmallerGridLeavesNoSquareBehind) {
 }
 
 TEST_F(MainWindow, AClickedSquareTurnsUpYellowWithItsValue) {
-    PressF5();
+    DealWithF5();
     VbLabel* square = window->squareLabel(5);
     QTest::mouseClick(square, Qt::LeftButton);
     EXPECT_EQ(square->background(), QColor(255, 255, 0));

@@ -236,7 +236,7 @@ TEST_F(Popups, AGameInTheWindowAnswersThroughThePopUps) {
     state.gblnComputerMode = false;
     state.gstrPlayerName[0] = "Anonymous 2";
     state.gintCardsPerRow = 3;
-    QTest::keyClick(window.get(), Qt::Key_F5);
+    DealWithF5();
     const auto pairs = testing::Pairs(window->game());
     // A miss: the values show while the pop-up is open, then turn back.
     const int a = pairs[0].first, b = pairs[1].first;

@@ -123,9 +123,13 @@ TEST_F(Shell, PopUpMenuItemsInOrderWithoutKeys) {
 }
 
 TEST_F(Shell, NewGameByKeyAndByThePopUpMenuDeals) {
-    QTest::keyClick(window.get(), Qt::Key_F5);
+    DealWithF5();
     EXPECT_EQ(window->squareCount(), 16);
     QTest::mouseClick(window->squareLabel(1), Qt::LeftButton);
+    WhenModalOpens([](QWidget* modal) {
+        ASSERT_NE(qobject_cast<frmNewGame*>(modal), nullptr);
+        static_cast<frmNewGame*>(modal)->cmdOK()->click();
+    });
     Action("mnuAllNewGame")->trigger();
     EXPECT_EQ(window->squareLabel(1)->caption(), "?") << "a fresh deal";
 }
@@ -137,7 +141,7 @@ TEST_F(Shell, CheatModeFromEitherItemFlipsBothMarks) {
     EXPECT_TRUE(Action("mnuAllCheatMode")->isChecked());
     EXPECT_TRUE(window->game().Game().mblnCheatMode);
     EXPECT_EQ(window->squareCount(), 0);
-    QTest::keyClick(window.get(), Qt::Key_F5);
+    DealWithF5();
     EXPECT_FALSE(Action("mnuViewCheatMode")->isChecked());
     EXPECT_FALSE(Action("mnuAllCheatMode")->isChecked());
     EXPECT_FALSE(window->game().Game().mblnCheatMode);
@@ -156,7 +160,7 @@ TEST_F(Shell, CheatModeFromEitherItemFlipsBothMarks) {
 
 TEST_F(Shell, CheatModeOffWhileTheFirstSquareIsUpThePairStillScoresByValue) {
     state.gblnComputerMode = false;
-    QTest::keyClick(window.get(), Qt::Key_F5);
+    DealWithF5();
     const auto pairs = testing::Pairs(window->game());
     QTest::keyClick(window.get(), Qt::Key_F12);
     QTest::mouseClick(window->squareLabel(pairs[0].first), Qt::LeftButton);
@@ -223,7 +227,7 @@ TEST_F(Shell, PrintAsksAndOkPrintsTheWindowOnOnePage) {
         printer->setOutputFileName(QString::fromStdString(pdf.string()));
         return printer;
     });
-    QTest::keyClick(window.get(), Qt::Key_F5);
+    DealWithF5();
     AnswerMessageBox(false);
     QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(printers, 0);
@@ -281,7 +285,7 @@ TEST_F(Shell, SettingsFromTheFileSeedTheFirstGame) {
     EXPECT_FALSE(state.gblnComputerMode);
     EXPECT_EQ(state.gintCardsPerRow, 8);
     EXPECT_EQ(state.gintSkillLevel, 5);
-    QTest::keyClick(window.get(), Qt::Key_F5);
+    DealWithF5();
     EXPECT_EQ(window->squareCount(), 64);
 }
 
@@ -291,15 +295,19 @@ struct ShellWithoutRecords : Shell {
         fs::create_directories(dir.Path() / "PlayerRecords.dat");
         WhenModalOpens(
             [this](QWidget* modal) {
-                askedAtStartUp = true;
-                modal->close();
+                if (watchingStartUp) {
+                    askedAtStartUp = true;
+                    modal->close();
+                }
             },
             20);
         StartWindow();
         QTest::qWait(30);
+        watchingStartUp = false;  // later dialogs are the test's own
         EXPECT_FALSE(askedAtStartUp) << "no message at start-up";
     }
     bool askedAtStartUp = false;
+    bool watchingStartUp = true;
 };
 
 TEST_F(ShellWithoutRecords, OptionsIsGreyedAndCtrlODoesNothing) {
@@ -312,7 +320,7 @@ TEST_F(ShellWithoutRecords, OptionsIsGreyedAndCtrlODoesNothing) {
         EXPECT_FALSE(item->text().contains("Options"));
     }
     // Games still play.
-    QTest::keyClick(window.get(), Qt::Key_F5);
+    DealWithF5();
     EXPECT_EQ(window->squareCount(), 16);
 }
 
@@ -332,7 +340,7 @@ TEST_F(Shell, RecordsLostAfterStartUpWarnOnceAndGreyOptions) {
     state.gstrPlayerName[0] = "Anonymous 2";
     state.gintPlayerRecord[0] = 2;
     state.gintCardsPerRow = 3;
-    QTest::keyClick(window.get(), Qt::Key_F5);
+    DealWithF5();
     fs::remove(dir.Path() / "PlayerRecords.dat");  // the file vanishes under the game
     const auto pairs = testing::Pairs(window->game());
     // Player 1 takes three pairs while player 2 misses: the win is saved.
@@ -366,7 +374,7 @@ TEST_F(Shell, RecordsLostAfterStartUpWarnOnceAndGreyOptions) {
 }
 
 TEST_F(Shell, RightClickOnTheBackgroundOpensThePopUpMenuButNotOnASquareOrLabel) {
-    QTest::keyClick(window.get(), Qt::Key_F5);
+    DealWithF5();
     QMenu* all = window->popupMenu();
     QTest::mouseClick(window->squareLabel(1), Qt::RightButton);
     EXPECT_FALSE(all->isVisible()) << "a square in play takes its own mouse";

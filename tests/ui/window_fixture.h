@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QTest>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "modal_answer.h"
 #include "platform/std/ole_date.h"
 #include "ui/frm_concentration.h"
+#include "ui/frm_new_game.h"
 
 namespace talvo::testing {
 
@@ -26,6 +28,20 @@ protected:
     // Answers the next modal window for as long as this test runs.
     void WhenModalOpens(std::function<void(QWidget*)> action, int tries = 2000) {
         testing::WhenModalOpens(scope.get(), std::move(action), tries);
+    }
+
+    // Deals as a player does: F5 opens the New Game dialog, and OK is pressed
+    // on it as it stands.
+    void DealWithF5() {
+        WhenModalOpens([](QWidget* modal) {
+            auto* dialog = qobject_cast<frmNewGame*>(modal);
+            ASSERT_NE(dialog, nullptr) << "F5 opens the New Game dialog";
+            dialog->cmdOK()->click();
+        });
+        QTest::keyClick(window.get(), Qt::Key_F5);
+        // The main window takes the keyboard again once the dialog has gone.
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
     }
 
     void StartWindow() {

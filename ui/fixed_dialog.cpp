@@ -1,0 +1,45 @@
+#include "ui/fixed_dialog.h"
+
+#include <QMoveEvent>
+
+#include "core/colors.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/vb_color.h"
+
+namespace talvo {
+
+FixedDialog::FixedDialog(QSize clientSize, bool movable, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      movable_(movable) {
+    setModal(true);
+    setFixedSize(clientSize);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, ToQColor(kWindowBackground));
+    background.setColor(QPalette::Button, ToQColor(kWindowBackground));
+    setPalette(background);
+    setAutoFillBackground(true);
+    setFont(SansSerifFont(8.25));
+}
+
+int FixedDialog::ExecWherePlaced() {
+    placedAt_ = pos();
+    const int result = exec();
+    // The window that opened the dialog takes the keyboard again, as it does
+    // on every desktop once a modal dialog has gone.
+    if (QWidget* owner = parentWidget()) {
+        owner->window()->activateWindow();
+    }
+    return result;
+}
+
+void FixedDialog::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    if (!movable_ && !placing_ && isVisible() && pos() != placedAt_) {
+        placing_ = true;
+        move(placedAt_);
+        placing_ = false;
+    }
+}
+
+}  // namespace talvo

@@ -1,0 +1,216 @@
+#include "ui/frm_new_game.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/colors.h"
+#include "core/new_game_rules.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/vb_color.h"
+#include "platform/std/units.h"
+#include "ui/name_combo_box.h"
+#include "ui/vb_label.h"
+
+namespace talvo {
+namespace {
+
+constexpr int kClientWidthTwips = 4680;
+constexpr int kClientHeightTwips = 5370;
+
+QRect TwipsToPixelRect(int left, int top, int width, int height) {
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+VbLabel* AddHeading(QWidget* parent, const char* name, const char* caption, QRect place,
+                    const QFont& font) {
+    auto* label = new VbLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setCaption(QString::fromLatin1(caption));
+    label->setGeometry(place);
+    label->setFont(font);
+    return label;
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, QRect place) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    return button;
+}
+
+void SetTextColor(QWidget* widget, const std::string& colorText) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, ToQColor(ColorNumberFromText(colorText)));
+    widget->setPalette(palette);
+}
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+frmNewGame::frmNewGame(scmConcentration& state, RecordsService& records, QWidget* parent)
+    : FixedDialog({TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips)}, false,
+                  parent),
+      state_(state),
+      records_(records) {
+    setObjectName(QStringLiteral("frmNewGame"));
+    setWindowTitle(QStringLiteral(" New Game"));
+
+    AddHeading(this, "lblNewGame", "New Game", TwipsToPixelRect(1493, 195, 1695, 330),
+               SansSerifFont(12, true));
+    options_ = std::make_unique<SetupOptionGroups>(*this);
+    AddHeading(this, "lblPlayer1Header", "Player 1", TwipsToPixelRect(570, 3630, 1170, 330),
+               SansSerifFont(8.25, false, true));
+    AddHeading(this, "lblPlayer2Header", "Player 2", TwipsToPixelRect(2880, 3630, 1170, 330),
+               SansSerifFont(8.25, false, true));
+
+    cboPlayer_[kSlotPlayer1] = new NameComboBox(this);
+    cboPlayer_[kSlotPlayer1]->setObjectName(QStringLiteral("cboPlayer(1)"));
+    cboPlayer_[kSlotPlayer1]->setGeometry(TwipsToPixelRect(255, 3945, 1800, 315));
+    cboPlayer_[kSlotPlayer2] = new NameComboBox(this);
+    cboPlayer_[kSlotPlayer2]->setObjectName(QStringLiteral("cboPlayer(0)"));
+    cboPlayer_[kSlotPlayer2]->setGeometry(TwipsToPixelRect(2565, 3945, 1800, 315));
+    txtComputer_ = new QLineEdit(QStringLiteral("Computer"), this);
+    txtComputer_->setObjectName(QStringLiteral("txtComputer"));
+    txtComputer_->setReadOnly(true);
+    txtComputer_->setGeometry(TwipsToPixelRect(2565, 3945, 1800, 315));
+
+    cmdOK_ = AddButton(this, "cmdOK", "&OK", TwipsToPixelRect(570, 4620, 1170, 420));
+    cmdOK_->setDefault(true);
+    cmdCancel_ = AddButton(this, "cmdCancel", "Ca&ncel", TwipsToPixelRect(2880, 4620, 1170, 420));
+
+    // Tab order: the mode, the grid, the skill level, the names, then the buttons.
+    setTabOrder(options_->optHumanComputer(), options_->optHumanHuman());
+    setTabOrder(options_->optHumanHuman(), options_->optCardsPerRow(3));
+    setTabOrder(options_->optCardsPerRow(3), options_->optComputerSkillLevel(1));
+    setTabOrder(options_->optComputerSkillLevel(1), cboPlayer_[kSlotPlayer1]);
+    setTabOrder(cboPlayer_[kSlotPlayer1], cboPlayer_[kSlotPlayer2]);
+    setTabOrder(cboPlayer_[kSlotPlayer2], txtComputer_);
+    setTabOrder(txtComputer_, cmdOK_);
+    setTabOrder(cmdOK_, cmdCancel_);
+
+    connect(options_->optHumanHuman(), &QRadioButton::clicked, this, [this] {
+        ShowMode(false);
+        cboPlayer_[kSlotPlayer1]->setFocus();
+    });
+    connect(options_->optHumanComputer(), &QRadioButton::clicked, this, [this] {
+        ShowMode(true);
+        cboPlayer_[kSlotPlayer1]->setFocus();
+    });
+    for (int n = SetupOptionGroups::kFewestCardsPerRow; n <= SetupOptionGroups::kMostCardsPerRow;
+         ++n) {
+        connect(options_->optCardsPerRow(n), &QRadioButton::clicked, this,
+                [this] { cboPlayer_[kSlotPlayer1]->setFocus(); });
+    }
+    for (int n = SetupOptionGroups::kLowestSkillLevel; n <= SetupOptionGroups::kHighestSkillLevel;
+         ++n) {
+        connect(options_->optComputerSkillLevel(n), &QRadioButton::clicked, this,
+                [this] { cboPlayer_[kSlotPlayer1]->setFocus(); });
+    }
+    for (NameComboBox* box : cboPlayer_) {
+        connect(box, &NameComboBox::focusLeft, box, &NameComboBox::NormalizeText);
+    }
+    connect(cmdOK_, &QPushButton::clicked, this, &frmNewGame::cmdOK_Click);
+    connect(cmdCancel_, &QPushButton::clicked, this, &frmNewGame::reject);
+
+    Form_Load();
+}
+
+frmNewGame::~frmNewGame() = default;
+
+void frmNewGame::Form_Load() {
+    SetTextColor(cboPlayer_[kSlotPlayer1], state_.gstrPlayerColor[kSlotPlayer1]);
+    SetTextColor(cboPlayer_[kSlotPlayer2], state_.gstrPlayerColor[kSlotPlayer2]);
+    SetTextColor(txtComputer_, state_.gstrPlayerColor[kSlotPlayer2]);
+}
+
+void frmNewGame::ShowModal() {
+    Form_Activate();
+    ExecWherePlaced();
+}
+
+void frmNewGame::Form_Activate() {
+    options_->Select(state_.gblnComputerMode, state_.gintCardsPerRow, state_.gintSkillLevel);
+    ShowMode(state_.gblnComputerMode);
+    FillPlayerLists();
+    state_.gblnNewGame = false;
+}
+
+void frmNewGame::showEvent(QShowEvent* event) {
+    FixedDialog::showEvent(event);
+    // Every showing starts in player 1's name box.
+    cboPlayer_[kSlotPlayer1]->setFocus();
+}
+
+void frmNewGame::FillPlayerLists() {
+    // With records off the lists stay empty and the boxes show the current names.
+    const std::array<PlayerList, 2> lists = talvo::FillPlayerLists(state_, records_);
+    for (const int slot : kSlotsInOrder) {
+        NameComboBox* box = cboPlayer_[static_cast<std::size_t>(slot)];
+        const PlayerList& list = lists[static_cast<std::size_t>(slot)];
+        box->SetEntries(list.entries);
+        box->SelectRecord(list.selectedRecord, Q(list.text));
+    }
+}
+
+void frmNewGame::ShowMode(bool computerMode) {
+    options_->EnableSkillLevel(computerMode);
+    cboPlayer_[kSlotPlayer2]->setVisible(!computerMode);
+    txtComputer_->setVisible(computerMode);
+}
+
+bool frmNewGame::ValidNames() {
+    const bool player2BoxShown = !cboPlayer_[kSlotPlayer2]->isHidden();
+    const NameCheck check =
+        talvo::ValidNames(cboPlayer_[kSlotPlayer1]->Text().toStdString(),
+                          cboPlayer_[kSlotPlayer2]->Text().toStdString(), player2BoxShown);
+    if (check.valid) {
+        return true;
+    }
+    NameComboBox* box = cboPlayer_[static_cast<std::size_t>(check.focusBox)];
+    ShowMessageBox(this, Q(check.message), kStyleOkWarning, Q(check.title));
+    if (check.emptyBox) {
+        box->Empty();
+    }
+    box->setFocus();
+    return false;
+}
+
+void frmNewGame::cmdOK_Click() {
+    cboPlayer_[kSlotPlayer1]->NormalizeText();
+    cboPlayer_[kSlotPlayer2]->NormalizeText();
+    if (!ValidNames()) {
+        return;
+    }
+    NewGameChoices choices;
+    choices.computerMode = options_->ComputerModeSelected();
+    choices.cardsPerRow = options_->SelectedCardsPerRow();
+    choices.skillLevel = options_->SelectedSkillLevel();
+    for (const int slot : kSlotsInOrder) {
+        const NameComboBox* box = cboPlayer_[static_cast<std::size_t>(slot)];
+        choices.boxes[static_cast<std::size_t>(slot)] = {box->Text().toStdString(),
+                                                         box->SelectedRecord(), box->Entries()};
+    }
+    const auto foundByName = ConfirmNewGame(state_, records_, choices);
+    for (const int slot : kSlotsInOrder) {
+        if (const auto record = foundByName[static_cast<std::size_t>(slot)]) {
+            NameComboBox* box = cboPlayer_[static_cast<std::size_t>(slot)];
+            box->SelectRecord(record, box->Text());
+        }
+    }
+    accept();
+}
+
+void frmNewGame::closeEvent(QCloseEvent* event) {
+    // The close box is Cancel, and unloads the dialog.
+    setAttribute(Qt::WA_DeleteOnClose);
+    FixedDialog::closeEvent(event);
+}
+
+}  // namespace talvo

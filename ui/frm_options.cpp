@@ -1,0 +1,85 @@
+#include "ui/frm_options.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/qt/fonts.h"
+#include "platform/std/units.h"
+#include "storage/default_settings.h"
+#include "ui/vb_label.h"
+
+namespace talvo {
+namespace {
+
+constexpr int kClientSizeTwips = 4680;
+
+QRect TwipsToPixelRect(int left, int top, int width, int height) {
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+}  // namespace
+
+frmOptions::frmOptions(RecordsService& records, QWidget* parent)
+    : FixedDialog({TwipsToPixels(kClientSizeTwips), TwipsToPixels(kClientSizeTwips)}, false,
+                  parent),
+      records_(records) {
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral(" Options"));
+
+    auto* title = new VbLabel(this);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    title->setCaption(QStringLiteral("Default Start Up Settings"));
+    title->setGeometry(TwipsToPixelRect(803, 195, 3075, 330));
+    title->setFont(SansSerifFont(12, true));
+
+    options_ = std::make_unique<SetupOptionGroups>(*this);
+
+    cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setGeometry(TwipsToPixelRect(570, 3855, 1170, 420));
+    cmdOK_->setDefault(true);
+    cmdCancel_ = new QPushButton(QStringLiteral("Ca&ncel"), this);
+    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel_->setGeometry(TwipsToPixelRect(2880, 3855, 1170, 420));
+
+    connect(options_->optHumanComputer(), &QRadioButton::clicked, this,
+            [this] { options_->EnableSkillLevel(true); });
+    connect(options_->optHumanHuman(), &QRadioButton::clicked, this,
+            [this] { options_->EnableSkillLevel(false); });
+    connect(cmdOK_, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
+    connect(cmdCancel_, &QPushButton::clicked, this, &frmOptions::reject);
+}
+
+frmOptions::~frmOptions() = default;
+
+void frmOptions::ShowModal() {
+    if (Form_Activate()) {
+        ExecWherePlaced();
+    }
+}
+
+bool frmOptions::Form_Activate() {
+    const std::optional<DefaultSettings> settings = records_.ReadSettings();
+    if (!settings) {
+        return false;  // the records have just failed; the main window says so
+    }
+    options_->Select(settings->blnComputerMode != kHumanVsHuman, settings->intCardsPerRow,
+                     settings->intSkillLevel);
+    return true;
+}
+
+void frmOptions::showEvent(QShowEvent* event) {
+    FixedDialog::showEvent(event);
+    cmdOK_->setFocus();  // every showing starts on OK
+}
+
+void frmOptions::cmdOK_Click() {
+    DefaultSettings settings;
+    settings.intCardsPerRow = static_cast<std::int16_t>(options_->SelectedCardsPerRow());
+    settings.intSkillLevel = static_cast<std::int16_t>(options_->SelectedSkillLevel());
+    settings.blnComputerMode = options_->ComputerModeSelected() ? kHumanVsComputer : kHumanVsHuman;
+    records_.WriteSettings(settings);
+    accept();
+}
+
+}  // namespace talvo

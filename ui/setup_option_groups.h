@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+
+class QGroupBox;
+class QRadioButton;
+class QWidget;
+
+namespace talvo {
+
+// The three option groups that the New Game and Options dialogs share, built by
+// one piece of code so that both look and act alike: the two mode buttons, the
+// grid size frame with "&3 X 3" to "&8 X 8" and the computer skill level frame
+// with "&Amnestic" to "&Savant". A grid button's index is the number of squares
+// per row, a skill button's the skill level.
+class SetupOptionGroups {
+public:
+    static constexpr int kFewestCardsPerRow = 3;
+    static constexpr int kMostCardsPerRow = 8;
+    static constexpr int kLowestSkillLevel = 1;
+    static constexpr int kHighestSkillLevel = 5;
+
+    // Builds the groups on the dialog, at their places.
+    explicit SetupOptionGroups(QWidget& dialog);
+
+    QRadioButton* optHumanComputer() const { return optHumanComputer_; }
+    QRadioButton* optHumanHuman() const { return optHumanHuman_; }
+    QGroupBox* fraComputerSkillLevel() const { return fraComputerSkillLevel_; }
+    QGroupBox* fraGridSize() const { return fraGridSize_; }
+    // optCardsPerRow(3) to optCardsPerRow(8); nullptr for any other index.
+    QRadioButton* optCardsPerRow(int cardsPerRow) const;
+    // optComputerSkillLevel(1) to optComputerSkillLevel(5); nullptr otherwise.
+    QRadioButton* optComputerSkillLevel(int skillLevel) const;
+
+    // Selects the buttons of these values, and enables the skill frame and its
+    // buttons exactly in Human vs. Computer.
+    void Select(bool computerMode, int cardsPerRow, int skillLevel);
+    void EnableSkillLevel(bool enabled);
+
+    bool ComputerModeSelected() const;
+    int SelectedCardsPerRow() const;
+    int SelectedSkillLevel() const;
+
+private:
+    QRadioButton* optHumanComputer_ = nullptr;
+    QRadioButton* optHumanHuman_ = nullptr;
+    QGroupBox* fraComputerSkillLevel_ = nullptr;
+    QGroupBox* fraGridSize_ = nullptr;
+    std::array<QRadioButton*, kMostCardsPerRow - kFewestCardsPerRow + 1> optCardsPerRow_{};
+    std::array<QRadioButton*, kHighestSkillLevel - kLowestSkillLevel + 1> optComputerSkillLevel_{};
+};
+
+}  // namespace talvo
