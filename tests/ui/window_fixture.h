@@ -39,7 +39,11 @@ protected:
             dialog->cmdOK()->click();
         });
         QTest::keyClick(window.get(), Qt::Key_F5);
-        // The main window takes the keyboard again once the dialog has gone.
+        WaitUntilMainWindowActive();
+    }
+
+    // The main window takes the keyboard again once a dialog has gone.
+    void WaitUntilMainWindowActive() {
         EXPECT_TRUE(
             QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
     }

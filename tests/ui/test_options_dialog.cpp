@@ -1,0 +1,152 @@
+// The Options dialog: the default settings it reads at every showing, writes on
+// OK and leaves alone on Cancel, without touching the running game.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/std/units.h"
+#include "ui/frm_new_game.h"
+#include "ui/frm_options.h"
+#include "ui/name_combo_box.h"
+#include "ui/vb_label.h"
+#include "window_fixture.h"
+
+namespace talvo {
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+struct OptionsDialog : testing::WindowFixture {
+    template <typename Dialog>
+    void WithDialog(Qt::Key key, Qt::KeyboardModifiers modifiers,
+                    std::function<void(Dialog&)> act) {
+        bool opened = false;
+        WhenModalOpens([act, &opened](QWidget* modal) {
+            auto* dialog = qobject_cast<Dialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
+            opened = true;
+            act(*dialog);
+            if (dialog->isVisible()) {
+                dialog->reject();
+            }
+        });
+        QTest::keyClick(window.get(), key, modifiers);
+        EXPECT_TRUE(opened);
+        this->WaitUntilMainWindowActive();
+    }
+    void WithOptions(std::function<void(frmOptions&)> act) {
+        WithDialog<frmOptions>(Qt::Key_O, Qt::ControlModifier, std::move(act));
+    }
+    Bytes SettingsBytes() const {
+        std::ifstream in(dir.Path() / "DefaultSettings.dat", std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+};
+
+TEST_F(OptionsDialog, TheFirstShowingAfterTheFirstStart) {
+    const QRect main = window->frameGeometry();
+    WithOptions([&](frmOptions& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), " Options");
+        EXPECT_EQ(dialog.size(), QSize(312, 312));
+        EXPECT_FALSE(dialog.isMovable());
+        auto* title = dialog.findChild<VbLabel*>("lblTitle");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->caption(), "Default Start Up Settings");
+        EXPECT_EQ(title->geometry(), QRect(TwipsToPixels(803), 13, 205, 22));
+        EXPECT_EQ(dialog.cmdOK()->geometry(), QRect(38, 257, 78, 28));
+        EXPECT_EQ(dialog.cmdCancel()->geometry(), QRect(192, 257, 78, 28));
+        EXPECT_EQ(dialog.cmdCancel()->text(), "Ca&ncel");
+        EXPECT_TRUE(dialog.cmdOK()->isDefault());
+        // The same groups as the New Game dialog, at the same places.
+        EXPECT_EQ(dialog.options().fraGridSize()->geometry(), QRect(17, 113, 122, 112));
+        EXPECT_EQ(dialog.options().optComputerSkillLevel(5)->text(), "&Savant");
+        EXPECT_TRUE(dialog.options().optHumanComputer()->isChecked());
+        EXPECT_TRUE(dialog.options().optCardsPerRow(4)->isChecked());
+        EXPECT_TRUE(dialog.options().optComputerSkillLevel(3)->isChecked());
+        EXPECT_TRUE(dialog.options().fraComputerSkillLevel()->isEnabled());
+        EXPECT_EQ(dialog.focusWidget(), dialog.cmdOK());
+        EXPECT_EQ(dialog.frameGeometry().top(), main.top() + 53);
+        EXPECT_LE(std::abs(dialog.frameGeometry().center().x() - main.center().x()), 1);
+    });
+}
+
+TEST_F(OptionsDialog, OkWritesTheFileAndChangesNothingInTheRunningProgram) {
+    DealWithF5();
+    const int squares = window->squareCount();
+    WithOptions([](frmOptions& dialog) {
+        dialog.options().optHumanHuman()->click();
+        EXPECT_FALSE(dialog.options().fraComputerSkillLevel()->isEnabled());
+        EXPECT_FALSE(dialog.options().optComputerSkillLevel(1)->isEnabled());
+        dialog.options().optCardsPerRow(8)->click();
+        dialog.options().optComputerSkillLevel(5)->setChecked(true);  // disabled, still stored
+        dialog.cmdOK()->click();
+    });
+    EXPECT_EQ(SettingsBytes(), (Bytes{0x00, 0x00, 0x08, 0x00, 0x05, 0x00}));
+    EXPECT_TRUE(state.gblnComputerMode);
+    EXPECT_EQ(state.gintCardsPerRow, 4);
+    EXPECT_EQ(state.gintSkillLevel, 3);
+    EXPECT_EQ(window->squareCount(), squares);
+
+    // The next New Game dialog of this run still shows the running settings.
+    WithDialog<frmNewGame>(Qt::Key_F5, Qt::NoModifier, [](frmNewGame& dialog) {
+        EXPECT_TRUE(dialog.options().optHumanComputer()->isChecked());
+        EXPECT_TRUE(dialog.options().optCardsPerRow(4)->isChecked());
+        EXPECT_TRUE(dialog.options().optComputerSkillLevel(3)->isChecked());
+    });
+
+    // After a restart both dialogs show the saved defaults.
+    window.reset();
+    state = scmConcentration{};
+    StartWindow();
+    WithDialog<frmNewGame>(Qt::Key_F5, Qt::NoModifier, [](frmNewGame& dialog) {
+        EXPECT_TRUE(dialog.options().optHumanHuman()->isChecked());
+        EXPECT_TRUE(dialog.options().optCardsPerRow(8)->isChecked());
+        EXPECT_TRUE(dialog.options().optComputerSkillLevel(5)->isChecked());
+        EXPECT_FALSE(dialog.cboPlayer(0)->isHidden());
+    });
+    WithOptions([](frmOptions& dialog) {
+        EXPECT_TRUE(dialog.options().optHumanHuman()->isChecked());
+        EXPECT_FALSE(dialog.options().fraComputerSkillLevel()->isEnabled());
+    });
+}
+
+TEST_F(OptionsDialog, CancelEscAndTheCloseBoxWriteNothing) {
+    const Bytes before = SettingsBytes();
+    const std::function<void(frmOptions&)> ways[] = {
+        [](frmOptions& d) { d.cmdCancel()->click(); },
+        [](frmOptions& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+        [](frmOptions& d) { d.close(); },
+    };
+    for (const auto& leave : ways) {
+        WithOptions([&](frmOptions& dialog) {
+            dialog.options().optHumanHuman()->click();
+            dialog.options().optCardsPerRow(7)->click();
+            leave(dialog);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_EQ(SettingsBytes(), before);
+        // The next showing shows the stored values again.
+        WithOptions([](frmOptions& dialog) {
+            EXPECT_TRUE(dialog.options().optHumanComputer()->isChecked());
+            EXPECT_TRUE(dialog.options().optCardsPerRow(4)->isChecked());
+            EXPECT_TRUE(dialog.options().fraComputerSkillLevel()->isEnabled());
+        });
+    }
+}
+
+TEST_F(OptionsDialog, EnterPressesOk) {
+    WithOptions([](frmOptions& dialog) {
+        dialog.options().optCardsPerRow(3)->click();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    EXPECT_EQ(SettingsBytes(), (Bytes{0xFF, 0xFF, 0x03, 0x00, 0x03, 0x00}));
+}
+
+}  // namespace
+}  // namespace talvo
