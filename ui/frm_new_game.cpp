@@ -97,21 +97,21 @@ frmNewGame::frmNewGame(scmConcentration& state, RecordsService& records, QWidget
 
     connect(options_->optHumanHuman(), &QRadioButton::clicked, this, [this] {
         ShowMode(false);
-        cboPlayer_[kSlotPlayer1]->setFocus();
+        FocusNameBox(kSlotPlayer1);
     });
     connect(options_->optHumanComputer(), &QRadioButton::clicked, this, [this] {
         ShowMode(true);
-        cboPlayer_[kSlotPlayer1]->setFocus();
+        FocusNameBox(kSlotPlayer1);
     });
     for (int n = SetupOptionGroups::kFewestCardsPerRow; n <= SetupOptionGroups::kMostCardsPerRow;
          ++n) {
         connect(options_->optCardsPerRow(n), &QRadioButton::clicked, this,
-                [this] { cboPlayer_[kSlotPlayer1]->setFocus(); });
+                [this] { FocusNameBox(kSlotPlayer1); });
     }
     for (int n = SetupOptionGroups::kLowestSkillLevel; n <= SetupOptionGroups::kHighestSkillLevel;
          ++n) {
         connect(options_->optComputerSkillLevel(n), &QRadioButton::clicked, this,
-                [this] { cboPlayer_[kSlotPlayer1]->setFocus(); });
+                [this] { FocusNameBox(kSlotPlayer1); });
     }
     for (NameComboBox* box : cboPlayer_) {
         connect(box, &NameComboBox::focusLeft, box, &NameComboBox::NormalizeText);
@@ -130,6 +130,13 @@ void frmNewGame::Form_Load() {
     SetTextColor(txtComputer_, state_.gstrPlayerColor[kSlotPlayer2]);
 }
 
+void frmNewGame::FocusNameBox(int slot) {
+    // The name is selected, so that typing replaces it.
+    NameComboBox* box = cboPlayer_[static_cast<std::size_t>(slot)];
+    box->setFocus();
+    box->lineEdit()->selectAll();
+}
+
 void frmNewGame::ShowModal() {
     Form_Activate();
     ExecWherePlaced();
@@ -145,7 +152,7 @@ void frmNewGame::Form_Activate() {
 void frmNewGame::showEvent(QShowEvent* event) {
     FixedDialog::showEvent(event);
     // Every showing starts in player 1's name box.
-    cboPlayer_[kSlotPlayer1]->setFocus();
+    FocusNameBox(kSlotPlayer1);
 }
 
 void frmNewGame::FillPlayerLists() {
@@ -178,7 +185,7 @@ bool frmNewGame::ValidNames() {
     if (check.emptyBox) {
         box->Empty();
     }
-    box->setFocus();
+    FocusNameBox(check.focusBox);
     return false;
 }
 

@@ -49,6 +49,7 @@ private:
     void Form_Activate();
     void FillPlayerLists();
     void ShowMode(bool computerMode);
+    void FocusNameBox(int slot);
     bool ValidNames();
     void cmdOK_Click();
 

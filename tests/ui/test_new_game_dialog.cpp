@@ -217,7 +217,9 @@ TEST_F(NewGameDialog, ListsAreSortedWithoutRegardToCase) {
 
 TEST_F(NewGameDialog, ModeButtonsSwapThePlayer2BoxAndTheSkillFrame) {
     WithDialog([](frmNewGame& dialog) {
+        dialog.cmdOK()->setFocus();
         dialog.options().optHumanHuman()->click();
+        EXPECT_TRUE(dialog.cboPlayer(1)->lineEdit()->hasSelectedText()) << "typing replaces it";
         EXPECT_FALSE(dialog.cboPlayer(0)->isHidden());
         EXPECT_TRUE(dialog.txtComputer()->isHidden());
         EXPECT_FALSE(dialog.options().fraComputerSkillLevel()->isEnabled());
