@@ -7,6 +7,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
+#include "ui/frm_help.h"
 #include "ui/result_popup_dialog.h"
 #include "ui/svg_picture.h"
 #include "ui/vb_label.h"

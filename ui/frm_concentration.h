@@ -13,6 +13,7 @@
 #include "core/concentration_game.h"
 #include "core/game_view.h"
 #include "core/records_service.h"
+#include "platform/qt/url_opener.h"
 
 class QAction;
 class QMenu;
@@ -25,6 +26,7 @@ class SvgPicture;
 class ResultPopupDialog;
 class frmNewGame;
 class frmOptions;
+class frmHelp;
 
 // The main window: the board, the two score panels, the turn line, the title
 // banner and the thinker pictures, the menus and the right-click pop-up menu.
@@ -55,6 +57,10 @@ public:
     void mnuHelpContents_Click();
     void mnuHelpAbout_Click();
 
+    // Shows the Help window as Help Contents does, then selects its Statistics
+    // topic: F1 in the Statistics window.
+    void ShowStatisticsHelp();
+
     // After all player records were deleted: the current players become the
     // anonymous defaults with no wins, losses or ties.
     void Reset();
@@ -78,6 +84,10 @@ public:
 
     // Where Print sends the page; by default the system's default printer.
     void setPrinterFactory(std::function<std::unique_ptr<QPrinter>()> factory);
+    // How the About box opens its web site; by default the user's browser.
+    void setUrlOpener(UrlOpener opener);
+    // The Help window while it is loaded, else null.
+    frmHelp* helpWindow() const;
 
     // GameView: places the pop-up 5600 twips below the window's top, centred on
     // it, and shows it modal.
@@ -102,6 +112,7 @@ private:
     void OnSquareClicked(int square);
     void OnRecordsLost();
     void Form_Unload();
+    frmHelp& LoadHelpWindow();
 
     scmConcentration& state_;
     RecordsService records_;
@@ -127,6 +138,9 @@ private:
     QPointer<frmNewGame> frmNewGame_;                   // a child window; its close box unloads it
     frmOptions* frmOptions_ = nullptr;                  // a child window
     std::function<std::unique_ptr<QPrinter>()> printerFactory_;
+    UrlOpener urlOpener_ = OpenInDefaultBrowser;
+    // A window of its own, not a child: it may stand behind the main window.
+    std::unique_ptr<frmHelp> help_;
     bool placedOnScreen_ = false;
     bool unloaded_ = false;
 };

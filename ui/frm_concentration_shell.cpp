@@ -13,9 +13,11 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/print_image.h"
 #include "platform/std/units.h"
+#include "ui/frm_about.h"
 #include "ui/frm_concentration.h"
 #include "ui/frm_new_game.h"
 #include "ui/frm_options.h"
+#include "ui/frm_help.h"
 #include "ui/window_placement.h"
 
 namespace talvo {
@@ -128,6 +130,10 @@ void frmConcentration::Form_Unload() {
     }
     unloaded_ = true;
     records_.CloseAtProgramEnd();  // closes both files while records are on
+    // The Help window stores its rectangle as it goes, and the program can end.
+    if (frmHelp* help = helpWindow()) {
+        help->Unload();
+    }
 }
 
 void frmConcentration::OnRecordsLost() {
@@ -176,8 +182,6 @@ void frmConcentration::mnuFileOptions_Click() {
     frmOptions_->ShowModal();
 }
 
-// The Statistics, Help and About windows come with their own units; until then
-// their commands show nothing.
 void frmConcentration::mnuFilePrint_Click() {
     if (ShowMessageBox(this, QStringLiteral("Do you really want to print?          "),
                        kStyleOkCancelQuestionCancelDefault,
@@ -211,9 +215,37 @@ void frmConcentration::mnuViewCheatMode_Click() {
     Render();
 }
 
-void frmConcentration::mnuHelpContents_Click() {}
+void frmConcentration::mnuHelpContents_Click() {
+    // Loaded on first use, shown where it was last; the main window stays usable.
+    ShowAtRememberedRect(LoadHelpWindow(), state_.gHelpRect, *this);
+}
 
-void frmConcentration::mnuHelpAbout_Click() {}
+void frmConcentration::ShowStatisticsHelp() {
+    mnuHelpContents_Click();
+    help_->lblStatistics_Click();
+}
+
+frmHelp& frmConcentration::LoadHelpWindow() {
+    // A window unloaded from its title bar starts again from its introduction.
+    if (helpWindow() == nullptr) {
+        help_ = std::make_unique<frmHelp>(state_, *this);
+    }
+    return *help_;
+}
+
+frmHelp* frmConcentration::helpWindow() const {
+    return help_ != nullptr && !help_->IsUnloaded() ? help_.get() : nullptr;
+}
+
+void frmConcentration::mnuHelpAbout_Click() {
+    // Loaded afresh by every showing; it places itself over this window.
+    frmAbout about(*this, urlOpener_);
+    about.exec();
+}
+
+void frmConcentration::setUrlOpener(UrlOpener opener) {
+    urlOpener_ = std::move(opener);
+}
 
 void frmConcentration::Reset() {
     game_.Reset();

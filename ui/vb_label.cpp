@@ -50,6 +50,11 @@ void VbLabel::setAutoHeightWordWrap(bool on) {
     update();
 }
 
+void VbLabel::setWordWrap(bool on) {
+    wordWrap_ = on;
+    update();
+}
+
 void VbLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         FitHeight();
@@ -81,7 +86,8 @@ void VbLabel::paintEvent(QPaintEvent*) {
     }
     painter.setFont(font());
     const QRect textRect = rect().adjusted(inset, inset, -inset, -inset);
-    const int flags = static_cast<int>(alignment_) | (autoHeight_ ? Qt::TextWordWrap : 0);
+    const int flags =
+        static_cast<int>(alignment_) | (autoHeight_ || wordWrap_ ? Qt::TextWordWrap : 0);
     if (isEnabled()) {
         painter.setPen(textColor_);
         painter.drawText(textRect, flags, caption_);

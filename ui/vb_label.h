@@ -30,6 +30,8 @@ public:
     void setAlignment(Qt::Alignment alignment);
     // Word wrap with the height following the text, the width staying fixed.
     void setAutoHeightWordWrap(bool on);
+    // Word wrap inside the label's own size.
+    void setWordWrap(bool on);
 
 signals:
     void clicked();
@@ -48,6 +50,7 @@ private:
     QColor background_;
     bool border_ = false;
     bool autoHeight_ = false;
+    bool wordWrap_ = false;
     Qt::Alignment alignment_ = Qt::AlignHCenter | Qt::AlignTop;
 };
 

@@ -15,17 +15,17 @@ QSize FrameExtra(const QWidget& window, const QWidget& mainWindow) {
     return framed.frameGeometry().size() - framed.geometry().size();
 }
 
-QRect OuterNormalRect(const QWidget& window, const QWidget& mainWindow) {
-    if (!window.isMinimized() && !window.isMaximized()) {
-        return window.frameGeometry();
-    }
-    // The normal rectangle is known only as a client area; the frame round it is
-    // the one the main window has.
-    const QRect mainOuter = mainWindow.frameGeometry();
-    const QRect mainInner = mainWindow.geometry();
-    return window.normalGeometry().adjusted(
-        mainOuter.left() - mainInner.left(), mainOuter.top() - mainInner.top(),
-        mainOuter.right() - mainInner.right(), mainOuter.bottom() - mainInner.bottom());
+// The frame round the main window, which is always shown while the other
+// windows come and go. A window manager frames the Help and Statistics windows
+// in the same way (title bar and borders), but it may add a grip below a
+// resizable window, and a window that is hidden has no frame at all. The
+// remembered rectangles are therefore taken and given back with this one
+// frame, so that hiding and showing a window again never moves or resizes it.
+QMargins MainFrame(const QWidget& mainWindow) {
+    const QRect outer = mainWindow.frameGeometry();
+    const QRect inner = mainWindow.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
 }  // namespace
@@ -41,10 +41,11 @@ void ShowAtRememberedRect(QWidget& window, const TwipsRect& rect, const QWidget&
     if (window.isMinimized()) {
         window.showNormal();
     } else if (!window.isMaximized()) {
-        const QSize extra = FrameExtra(window, mainWindow);
-        window.move(TwipsToPixels(rect.left), TwipsToPixels(rect.top));
-        window.resize(TwipsToPixels(rect.width) - extra.width(),
-                      TwipsToPixels(rect.height) - extra.height());
+        // The client area is placed, not the frame: a window shown before may
+        // no longer know the frame it had.
+        const QRect outer(TwipsToPixels(rect.left), TwipsToPixels(rect.top),
+                          TwipsToPixels(rect.width), TwipsToPixels(rect.height));
+        window.setGeometry(outer - MainFrame(mainWindow));
     }
     window.show();
     window.raise();
@@ -52,7 +53,10 @@ void ShowAtRememberedRect(QWidget& window, const TwipsRect& rect, const QWidget&
 }
 
 TwipsRect RememberedRectOf(const QWidget& window, const QWidget& mainWindow) {
-    const QRect outer = OuterNormalRect(window, mainWindow);
+    // A minimized or maximized window gives the rectangle it had in the normal state.
+    const bool normal = !window.isMinimized() && !window.isMaximized();
+    const QRect outer =
+        (normal ? window.geometry() : window.normalGeometry()) + MainFrame(mainWindow);
     TwipsRect rect;
     rect.top = ClampToInt16(static_cast<long long>(outer.top()) * kTwipsPerPixel);
     rect.left = ClampToInt16(static_cast<long long>(outer.left()) * kTwipsPerPixel);

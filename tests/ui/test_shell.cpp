@@ -420,6 +420,24 @@ TEST_F(Shell, RememberedWindowsAreShownByTheirState) {
     EXPECT_EQ(other.geometry(), maximized);
 }
 
+TEST_F(Shell, AWindowHiddenAndShownAgainAtItsRememberedRectStaysPut) {
+    // A window whose frame is not the main window's (here none at all; a
+    // window manager may add a grip below a resizable window) neither moves nor
+    // grows when it is closed and opened again any number of times.
+    QWidget other(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    ASSERT_NE(window->frameGeometry().size(), window->geometry().size());
+    ShowAtRememberedRect(other, TwipsRect{1500, 3000, 6000, 4500}, *window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    const QRect shown = other.geometry();
+    for (int i = 0; i < 3; ++i) {
+        const TwipsRect remembered = RememberedRectOf(other, *window);
+        other.hide();
+        ShowAtRememberedRect(other, remembered, *window);
+        QTest::qWait(10);
+        EXPECT_EQ(other.geometry(), shown) << i;
+    }
+}
+
 TEST_F(Shell, ARememberedRectIsTheNormalOuterFrameInTwipsHeldTo16Bits) {
     QWidget other;
     ShowAtRememberedRect(other, TwipsRect{1500, 3000, 6000, 4500}, *window);

@@ -1,0 +1,36 @@
+#include "core/help_layout.h"
+
+namespace talvo {
+
+std::optional<HelpLayout> HelpLayoutFor(WindowState state, int width, int height) {
+    HelpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    switch (state) {
+        case WindowState::Minimized:
+            return std::nullopt;
+        case WindowState::Maximized:
+            // Laid out for the screen the window was designed on, whatever
+            // the screen is now.
+            layout.linVerticalY2 = 10680;
+            layout.txtHelpHeight = 10570;
+            layout.txtHelpWidth = 13740;
+            layout.cmdCloseTop = 10350;
+            return layout;
+        case WindowState::Normal:
+            break;
+    }
+    if (layout.width < kHelpMinimumWidth) {
+        layout.width = kHelpMinimumWidth;
+    }
+    if (layout.height < kHelpLowestHeight) {
+        layout.height = kHelpRaisedHeight;
+    }
+    layout.linVerticalY2 = layout.height - 470;
+    layout.txtHelpHeight = layout.height - 620;
+    layout.txtHelpWidth = layout.width - 1690;
+    layout.cmdCloseTop = layout.height - 800;
+    return layout;
+}
+
+}  // namespace talvo

@@ -1,0 +1,149 @@
+#include "ui/frm_about.h"
+
+#include <QMoveEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "core/colors.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/vb_color.h"
+#include "platform/std/units.h"
+#include "ui/svg_picture.h"
+#include "ui/vb_label.h"
+#include "ui/window_placement.h"
+
+namespace talvo {
+namespace {
+
+constexpr int kClientWidthTwips = 4680;
+constexpr int kClientHeightTwips = 3870;
+constexpr int kOffsetBelowMainTopTwips = 1360;
+
+// The program's own texts. The web site is under example.org, a domain kept
+// for examples, so the link leads to no one's real site.
+constexpr const char* kWebsite = "talvo.example.org";
+constexpr const char* kVersion = "Version: 2.2.0";
+constexpr const char* kReleaseDate = "Released: 14 March 2026";
+constexpr const char* kAuthor = "Written by the Talvo Concentration team";
+constexpr const char* kDisclaimer = "Free to play, with no warranty.";
+constexpr const char* kCredits = "Thinker logo drawn for Talvo.";
+
+constexpr ColorNumber kLinkBlue = 0x00FF0000;
+constexpr ColorNumber kEtchGrey = 0x00808080;
+constexpr ColorNumber kEtchWhite = 0x00FFFFFF;
+
+}  // namespace
+
+QString frmAbout::WebsiteAddress() {
+    return QString::fromLatin1(kWebsite);
+}
+
+frmAbout::frmAbout(QWidget& mainWindow, UrlOpener openUrl)
+    : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      openUrl_(std::move(openUrl)) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral(" About Talvo Concentration"));
+    setModal(true);
+    setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, ToQColor(kWindowBackground));
+    background.setColor(QPalette::Button, ToQColor(kWindowBackground));
+    setPalette(background);
+    setAutoFillBackground(true);
+    setFont(SansSerifFont(8.25));
+
+    // The thinker keeps its proportions inside its 630 x 975 twip box.
+    auto* picThinker = new SvgPicture(QStringLiteral(":/artwork/thinker.svg"), this);
+    picThinker->setObjectName(QStringLiteral("picThinker"));
+    const QRect box(TwipsToPixels(180), TwipsToPixels(465), TwipsToPixels(630), TwipsToPixels(975));
+    const int pictureHeight = box.width() * 280 / 220;  // the drawing is 220 x 280
+    picThinker->setGeometry(box.left(), box.top() + (box.height() - pictureHeight) / 2, box.width(),
+                            pictureHeight);
+
+    VbLabel* title =
+        AddLabel("lblTitle", QStringLiteral("Talvo Concentration"), 945, 405, 3360, 300);
+    title->setFont(SansSerifFont(12));
+    AddLabel("lblDescription", QString(), 945, 915, 3360, 1095);
+
+    lblWebsite_ = AddLabel("lblWebsite", WebsiteAddress(), 945, 2100, 1950, 270);
+    lblWebsite_->setTextColor(ToQColor(kLinkBlue));
+    lblWebsite_->setFont(SansSerifFont(8.25, false, true));
+    lblWebsite_->setCursor(Qt::PointingHandCursor);
+    connect(lblWebsite_, &VbLabel::clicked, this, [this] { lblWebsite_Click(); });
+
+    AddLabel("lblDisclaimer", QString::fromLatin1(kDisclaimer), 165, 2955, 2820, 210);
+    AddLabel("lblCredits", QString::fromLatin1(kCredits), 165, 3360, 2820, 210);
+
+    cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setGeometry(TwipsToPixels(3150), TwipsToPixels(3060), TwipsToPixels(1260),
+                        TwipsToPixels(345));
+    // OK is the default button (Enter); Esc and the close box close the box too.
+    cmdOK_->setDefault(true);
+    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+
+    Form_Load(mainWindow);
+}
+
+VbLabel* frmAbout::AddLabel(const char* name, const QString& caption, int leftTwips, int topTwips,
+                            int widthTwips, int heightTwips) {
+    auto* label = new VbLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setCaption(caption);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextColor(ToQColor(kBlack));
+    label->setGeometry(TwipsToPixels(leftTwips), TwipsToPixels(topTwips), TwipsToPixels(widthTwips),
+                       TwipsToPixels(heightTwips));
+    return label;
+}
+
+VbLabel* frmAbout::labelNamed(const QString& name) const {
+    return findChild<VbLabel*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void frmAbout::Form_Load(const QWidget& mainWindow) {
+    labelNamed(QStringLiteral("lblDescription"))
+        ->setCaption(
+            QStringLiteral("%1\n\n%2\n\n%3")
+                .arg(QLatin1String(kVersion), QLatin1String(kReleaseDate), QLatin1String(kAuthor)));
+    // Centred on the main window's width, 1360 twips below its top.
+    PlaceOverMainWindow(*this, mainWindow, kOffsetBelowMainTopTwips);
+    placedAt_ = pos();
+}
+
+void frmAbout::lblWebsite_Click() {
+    // The box stays open whatever the browser does.
+    const QString address = lblWebsite_->caption();
+    if (!openUrl_(QUrl::fromUserInput(address))) {
+        ShowMessageBox(this,
+                       QStringLiteral("No web browser could be started to open the web site:\n\n%1")
+                           .arg(address),
+                       kStyleOkWarning, QStringLiteral("Talvo Concentration"));
+    }
+}
+
+void frmAbout::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // The etched separator: a grey line over a white one two pixels wide.
+    QPainter painter(this);
+    const int top = TwipsToPixels(2625);
+    const int left = TwipsToPixels(105);
+    painter.fillRect(QRect(QPoint(left, top), QPoint(TwipsToPixels(4552), top + 1)),
+                     ToQColor(kEtchWhite));
+    painter.fillRect(QRect(QPoint(left, top), QPoint(TwipsToPixels(4560), top)),
+                     ToQColor(kEtchGrey));
+}
+
+void frmAbout::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    // The box cannot be dragged: it goes back where it was placed.
+    if (!placing_ && isVisible() && pos() != placedAt_) {
+        placing_ = true;
+        move(placedAt_);
+        placing_ = false;
+    }
+}
+
+}  // namespace talvo

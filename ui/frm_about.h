@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+
+#include "platform/qt/url_opener.h"
+
+class QPushButton;
+
+namespace talvo {
+
+class VbLabel;
+class SvgPicture;
+
+// The About box: the program's title, version, release date and author, and a
+// link to its web site that opens in the user's browser. Modal; it places
+// itself over the main window when it loads, and OK (also Enter, Esc and the
+// close box) unloads it.
+class frmAbout : public QDialog {
+    Q_OBJECT
+
+public:
+    // Loads the box over `mainWindow`; `openUrl` opens the web site.
+    frmAbout(QWidget& mainWindow, UrlOpener openUrl);
+
+    // The web site's address, as the link shows it and as it is opened.
+    static QString WebsiteAddress();
+
+    VbLabel* labelNamed(const QString& name) const;
+    QPushButton* okButton() const { return cmdOK_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    VbLabel* AddLabel(const char* name, const QString& caption, int leftTwips, int topTwips,
+                      int widthTwips, int heightTwips);
+    void Form_Load(const QWidget& mainWindow);
+    void lblWebsite_Click();
+
+    UrlOpener openUrl_;
+    VbLabel* lblWebsite_ = nullptr;
+    QPushButton* cmdOK_ = nullptr;
+    QPoint placedAt_;
+    bool placing_ = false;
+};
+
+}  // namespace talvo
