@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <filesystem>
@@ -22,6 +23,7 @@ namespace talvo {
 class VbLabel;
 class SvgPicture;
 class ResultPopupDialog;
+class frmStatistics;
 
 // The main window: the board, the two score panels, the turn line, the title
 // banner and the thinker pictures, the menus and the right-click pop-up menu.
@@ -56,6 +58,9 @@ public:
     // anonymous defaults with no wins, losses or ties.
     void Reset();
 
+    // F1 in the Statistics window.
+    void ShowStatisticsHelp();
+
     // Redraws every control from the game's look.
     void Render();
 
@@ -69,6 +74,8 @@ public:
     QAction* menuAction(const QString& name) const;
     QMenu* popupMenu() const { return mnuAll_; }
     ResultPopupDialog* popupDialog(ResultPopup popup);
+    // The Statistics window while it is loaded, else nullptr.
+    frmStatistics* statisticsWindow() const;
 
     // Where Print sends the page; by default the system's default printer.
     void setPrinterFactory(std::function<std::unique_ptr<QPrinter>()> factory);
@@ -118,6 +125,7 @@ private:
     QAction* mnuAllCheatMode_ = nullptr;
     QMenu* mnuAll_ = nullptr;
     std::map<ResultPopup, ResultPopupDialog*> popups_;  // owned as child windows
+    QPointer<frmStatistics> statistics_;                // a child window once loaded
     std::function<std::unique_ptr<QPrinter>()> printerFactory_;
     bool placedOnScreen_ = false;
     bool unloaded_ = false;

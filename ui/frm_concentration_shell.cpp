@@ -14,6 +14,8 @@
 #include "platform/qt/print_image.h"
 #include "platform/std/units.h"
 #include "ui/frm_concentration.h"
+#include "ui/frm_statistics.h"
+#include "ui/window_placement.h"
 
 namespace talvo {
 
@@ -125,12 +127,19 @@ void frmConcentration::Form_Unload() {
     }
     unloaded_ = true;
     records_.CloseAtProgramEnd();  // closes both files while records are on
+    // The Help window unloads first, before Statistics.
+    if (statistics_ != nullptr) {
+        statistics_->close();  // stores its rectangle
+    }
 }
 
 void frmConcentration::OnRecordsLost() {
     // A records or settings file failed after start-up: from now on the game
     // runs as if they had never opened. Tell the player once.
     mnuFileOptions_->setEnabled(false);
+    if (frmStatistics* statistics = statisticsWindow()) {
+        statistics->ShowNoticeLayout();
+    }
     ShowMessageBox(this,
                    QStringLiteral("The player records can no longer be saved.\n\nRecords, "
                                   "statistics and the Options dialog are switched off until "
@@ -147,8 +156,8 @@ void frmConcentration::mnuFileNewGame_Click() {
     Render();
 }
 
-// The Options dialog, the Statistics, Help and About windows come with their
-// own units; until then their commands show nothing.
+// The Options dialog, the Help and About windows come with their own units;
+// until then their commands show nothing.
 void frmConcentration::mnuFileOptions_Click() {}
 
 void frmConcentration::mnuFilePrint_Click() {
@@ -177,7 +186,25 @@ void frmConcentration::mnuFileExit_Click() {
     }
 }
 
-void frmConcentration::mnuViewStatistics_Click() {}
+void frmConcentration::mnuViewStatistics_Click() {
+    // Loaded on first use, and again after it was closed from its title bar.
+    if (statisticsWindow() == nullptr) {
+        statistics_ = new frmStatistics(
+            state_, records_, *this, [this] { Reset(); }, [this] { ShowStatisticsHelp(); });
+    }
+    ShowAtRememberedRect(*statistics_, state_.gStatsRect, *this);
+    if (state_.gblnRecordsEnabled) {
+        statistics_->UpDate();
+    }
+}
+
+frmStatistics* frmConcentration::statisticsWindow() const {
+    return statistics_ != nullptr && !statistics_->IsUnloaded() ? statistics_.data() : nullptr;
+}
+
+void frmConcentration::ShowStatisticsHelp() {
+    // Shows the Help window at its Statistics topic.
+}
 
 void frmConcentration::mnuViewCheatMode_Click() {
     game_.ToggleCheatMode();
