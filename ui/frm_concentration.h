@@ -27,6 +27,7 @@ class ResultPopupDialog;
 class frmNewGame;
 class frmOptions;
 class frmHelp;
+class frmStatistics;
 
 // The main window: the board, the two score panels, the turn line, the title
 // banner and the thinker pictures, the menus and the right-click pop-up menu.
@@ -81,6 +82,8 @@ public:
     // The New Game and Options dialogs, loaded on first use; nullptr before.
     frmNewGame* newGameDialog() const;
     frmOptions* optionsDialog() const { return frmOptions_; }
+    // The Statistics window while it is loaded, else nullptr.
+    frmStatistics* statisticsWindow() const;
 
     // Where Print sends the page; by default the system's default printer.
     void setPrinterFactory(std::function<std::unique_ptr<QPrinter>()> factory);
@@ -137,6 +140,7 @@ private:
     std::map<ResultPopup, ResultPopupDialog*> popups_;  // owned as child windows
     QPointer<frmNewGame> frmNewGame_;                   // a child window; its close box unloads it
     frmOptions* frmOptions_ = nullptr;                  // a child window
+    QPointer<frmStatistics> statistics_;                // a child window once loaded
     std::function<std::unique_ptr<QPrinter>()> printerFactory_;
     UrlOpener urlOpener_ = OpenInDefaultBrowser;
     // A window of its own, not a child: it may stand behind the main window.

@@ -18,6 +18,7 @@
 #include "ui/frm_new_game.h"
 #include "ui/frm_options.h"
 #include "ui/frm_help.h"
+#include "ui/frm_statistics.h"
 #include "ui/window_placement.h"
 
 namespace talvo {
@@ -134,12 +135,18 @@ void frmConcentration::Form_Unload() {
     if (frmHelp* help = helpWindow()) {
         help->Unload();
     }
+    if (statistics_ != nullptr) {
+        statistics_->close();  // stores its rectangle
+    }
 }
 
 void frmConcentration::OnRecordsLost() {
     // A records or settings file failed after start-up: from now on the game
     // runs as if they had never opened. Tell the player once.
     mnuFileOptions_->setEnabled(false);
+    if (frmStatistics* statistics = statisticsWindow()) {
+        statistics->ShowNoticeLayout();
+    }
     ShowMessageBox(this,
                    QStringLiteral("The player records can no longer be saved.\n\nRecords, "
                                   "statistics and the Options dialog are switched off until "
@@ -208,7 +215,21 @@ void frmConcentration::mnuFileExit_Click() {
     }
 }
 
-void frmConcentration::mnuViewStatistics_Click() {}
+void frmConcentration::mnuViewStatistics_Click() {
+    // Loaded on first use, and again after it was closed from its title bar.
+    if (statisticsWindow() == nullptr) {
+        statistics_ = new frmStatistics(
+            state_, records_, *this, [this] { Reset(); }, [this] { ShowStatisticsHelp(); });
+    }
+    ShowAtRememberedRect(*statistics_, state_.gStatsRect, *this);
+    if (state_.gblnRecordsEnabled) {
+        statistics_->UpDate();
+    }
+}
+
+frmStatistics* frmConcentration::statisticsWindow() const {
+    return statistics_ != nullptr && !statistics_->IsUnloaded() ? statistics_.data() : nullptr;
+}
 
 void frmConcentration::mnuViewCheatMode_Click() {
     game_.ToggleCheatMode();

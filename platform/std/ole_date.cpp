@@ -26,19 +26,24 @@ double OleDateFromLocal(int y, int m, int d, int hour, int minute, int second) {
     return wholeDays + (hour * 3600.0 + minute * 60.0 + second) / kSecondsPerDay;
 }
 
-LocalDateTime LocalFromOleDate(double date) {
+std::optional<LocalDateTime> TryLocalFromOleDate(double date) {
     // 1 January 100 to 31 December 9999, the range a stored date can sensibly hold.
-    if (!std::isfinite(date) || date < -657434.0 || date >= 2958466.0) {
-        return LocalDateTime{};
+    if (!std::isfinite(date) || date <= -657435.0 || date >= 2958466.0) {
+        return std::nullopt;
     }
-    auto totalSeconds = static_cast<long long>(std::llround(date * kSecondsPerDay));
-    long long wholeDays = totalSeconds / 86400;
-    long long secondsOfDay = totalSeconds % 86400;
-    if (secondsOfDay < 0) {
-        secondsOfDay += 86400;
-        --wholeDays;
+    // The day is the whole part, rounded toward zero; the time of day is the
+    // fraction's size, whatever the sign of the date.
+    const double wholePart = std::trunc(date);
+    long long wholeDays = static_cast<long long>(wholePart);
+    long long secondsOfDay = std::llround(std::fabs(date - wholePart) * kSecondsPerDay);
+    if (secondsOfDay == 86400) {  // rounded up to the next midnight
+        secondsOfDay = 0;
+        ++wholeDays;
     }
     const year_month_day ymd{kEpoch + days{wholeDays}};
+    if (ymd.year() > year{9999}) {
+        return std::nullopt;
+    }
     LocalDateTime result;
     result.year = static_cast<int>(ymd.year());
     result.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
@@ -47,6 +52,10 @@ LocalDateTime LocalFromOleDate(double date) {
     result.minute = static_cast<int>(secondsOfDay / 60 % 60);
     result.second = static_cast<int>(secondsOfDay % 60);
     return result;
+}
+
+LocalDateTime LocalFromOleDate(double date) {
+    return TryLocalFromOleDate(date).value_or(LocalDateTime{});
 }
 
 double SystemClock::Now() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace talvo {
 
 // Dates as the records file keeps them: days since 30 December 1899 00:00, the
@@ -10,8 +12,13 @@ struct LocalDateTime {
     int year = 1899, month = 12, day = 30, hour = 0, minute = 0, second = 0;
 };
 
-// The calendar date and time of a stored date, to the nearest second. Values that
-// cannot be a date (NaN, infinite, beyond year 9999 either way) give 30 December 1899.
+// The calendar date and time of a stored date, to the nearest second. The whole
+// days count from 30 December 1899 and the fraction is the time of day on that
+// day, also before it: -1.25 is 29 December 1899 06:00. Values that cannot be a
+// date (NaN, infinite, outside the years 100 to 9999) give nothing.
+std::optional<LocalDateTime> TryLocalFromOleDate(double date);
+
+// The same, with 30 December 1899 for a value that cannot be a date.
 LocalDateTime LocalFromOleDate(double date);
 
 // Where "now" comes from, so that tests can fix it.

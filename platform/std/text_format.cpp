@@ -5,7 +5,6 @@
 #include <cfenv>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace talvo {
@@ -110,9 +109,15 @@ std::optional<long long> TextToInt(std::string_view text) {
 }
 
 std::string FormatThousandths(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.3f", value);
-    std::string text = buffer;
+    // std::to_chars never consults the C library's locale, which Qt sets from
+    // the environment: the decimal sign is always a point.
+    char buffer[400];  // the widest double in fixed notation, three decimals
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+    if (error != std::errc{}) {
+        return {};
+    }
+    std::string text(buffer, end);
     if (text.rfind("0.", 0) == 0) {
         text.erase(0, 1);
     } else if (text.rfind("-0.", 0) == 0) {

@@ -30,7 +30,8 @@ std::string IntToText(long long value);
 std::optional<long long> TextToInt(std::string_view text);
 
 // A fraction formatted ".000": three decimals and no leading zero, so 0.75 gives
-// ".750", 0 gives ".000" and 1 gives "1.000".
+// ".750", 0 gives ".000" and 1 gives "1.000". The decimal sign is a point in
+// every locale.
 std::string FormatThousandths(double value);
 
 // Rounds to the nearest whole number, a half to the even neighbour.

@@ -33,6 +33,35 @@ TEST(OleDate, BackToTheCalendar) {
     }
 }
 
+TEST(OleDate, DatesBeforeTheEpochCountWholeDaysBackAndTheTimeForward) {
+    const struct {
+        double date;
+        int year, month, day, hour, minute;
+    } cases[] = {
+        {-1.25, 1899, 12, 29, 6, 0},       {-0.25, 1899, 12, 30, 6, 0},
+        {-2.5, 1899, 12, 28, 12, 0},       {-1.0, 1899, 12, 29, 0, 0},
+        {0.75, 1899, 12, 30, 18, 0},       {-657434.0, 100, 1, 1, 0, 0},
+        {-657434.5, 100, 1, 1, 12, 0},     {2958465.5, 9999, 12, 31, 12, 0},
+        {36526.9999999, 2000, 1, 2, 0, 0},  // the time rounds up to midnight
+        {-1.9999999, 1899, 12, 30, 0, 0},   // the end of 29 December
+    };
+    for (const auto& c : cases) {
+        const auto t = TryLocalFromOleDate(c.date);
+        ASSERT_TRUE(t) << c.date;
+        EXPECT_EQ(t->year, c.year) << c.date;
+        EXPECT_EQ(t->month, c.month) << c.date;
+        EXPECT_EQ(t->day, c.day) << c.date;
+        EXPECT_EQ(t->hour, c.hour) << c.date;
+        EXPECT_EQ(t->minute, c.minute) << c.date;
+        EXPECT_EQ(t->second, 0) << c.date;
+    }
+    for (const double bad :
+         {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity(),
+          -657435.0, 2958466.0, 2958465.99999999, 1e300}) {
+        EXPECT_FALSE(TryLocalFromOleDate(bad)) << bad;
+    }
+}
+
 TEST(OleDate, SystemClockIsToday) {
     const double now = SystemClock().Now();
     EXPECT_GT(now, OleDateFromLocal(2020, 1, 1));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "../support/comma_decimal_locale.h"
 #include "platform/std/text_format.h"
 #include "platform/std/units.h"
 
@@ -50,6 +53,20 @@ TEST(TextFormat, Thousandths) {
     EXPECT_EQ(FormatThousandths(0.5), ".500");
     EXPECT_EQ(FormatThousandths(2.0 / 3.0), ".667");
     EXPECT_EQ(FormatThousandths(-0.25), "-.250");
+    EXPECT_EQ(FormatThousandths(32767.0), "32767.000");
+    EXPECT_EQ(FormatThousandths(0.9996), "1.000");
+}
+
+TEST(TextFormat, ThousandthsKeepTheirPointUnderACommaDecimalLocale) {
+    const testing::CommaDecimalLocale german;
+    ASSERT_TRUE(german.Active()) << "the test needs the de_DE locale sources and localedef";
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%.3f", 0.75);
+    ASSERT_STREQ(buffer, "0,750") << "the C library now writes a comma";
+    EXPECT_EQ(FormatThousandths(0.75), ".750");
+    EXPECT_EQ(FormatThousandths(0.0), ".000");
+    EXPECT_EQ(FormatThousandths(1.0), "1.000");
+    EXPECT_EQ(FormatThousandths(-0.5), "-.500");
 }
 
 TEST(TextFormat, IntegersToTextAndBack) {

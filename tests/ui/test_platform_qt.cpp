@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLocale>
+
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <limits>
+#include <utility>
 
 #include "modal_answer.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/general_date.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/tabbed_text.h"
 #include "platform/qt/vb_color.h"
@@ -97,6 +102,62 @@ TEST(PlatformQt, TabbedTextStartsItemsAtTheirColumns) {
     const int second = inkFrom(13, 26);
     EXPECT_GE(second, 9 * column);
     EXPECT_LT(second, 10 * column);
+}
+
+// The first and last columns with ink in a band of rows, or -1.
+std::pair<int, int> InkColumns(const QImage& image, int top, int bottom) {
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = top; y < bottom; ++y) {
+            if (image.pixelColor(x, y) != Qt::white) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST(PlatformQt, TabbedItemsAnchoredAtTheirEndEndTogether) {
+    QImage image(300, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(SansSerifFont(8.25));
+    painter.setPen(Qt::black);
+    // Columns of 5 pixels: numbers whose last digit falls at column 24.
+    DrawTabbedLines(painter, {0, 0}, 13, 5,
+                    {{{23, " 7 ", true}}, {{20, " 1234 ", true}}, {{22, "Win"}}});
+    painter.end();
+    const auto seven = InkColumns(image, 0, 13);
+    const auto thousands = InkColumns(image, 13, 26);
+    const auto heading = InkColumns(image, 26, 39);
+    EXPECT_EQ(seven.second, thousands.second) << "flush on the right";
+    EXPECT_NEAR(seven.second, 24 * 5, 2) << "the last digit ends with column 24";
+    EXPECT_GE(heading.first, 21 * 5) << "a plain item starts at its column";
+    EXPECT_LT(heading.first, 21 * 5 + 3);
+}
+
+TEST(PlatformQt, DatesInTheLocalesShortDateAndTime) {
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const struct {
+        double date;
+        const QLocale& locale;
+        const char* text;
+    } cases[] = {
+        {36526.75, american, "1/1/00 6:00 PM"},
+        {-1.25, american, "12/29/99 6:00 AM"},
+        {-1.25, german, "29.12.99 06:00"},
+        {std::numeric_limits<double>::quiet_NaN(), german, ""},
+        {1e7, german, ""},
+    };
+    for (const auto& c : cases) {
+        // Some Qt versions put a narrow blank before AM and PM, some a space.
+        const QString text =
+            GeneralDateText(c.date, c.locale).replace(QChar(0x202F), QLatin1Char(' '));
+        EXPECT_EQ(text, QString::fromLatin1(c.text)) << c.date;
+    }
 }
 
 }  // namespace
