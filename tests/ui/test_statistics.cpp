@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -15,6 +16,7 @@
 
 #include "../support/comma_decimal_locale.h"
 #include "platform/std/units.h"
+#include "ui/frm_help.h"
 #include "ui/frm_statistics.h"
 #include "ui/svg_picture.h"
 #include "ui/vb_label.h"
@@ -256,7 +258,7 @@ TEST_F(Statistics, ResetAnsweredOkLeavesTheFixedRecordsAndAnonymousPlayers) {
     window->records().SavePlayerRecord(kRecordComputer, "Computer", {1, 3, 0});
     state.gstrPlayerName[kSlotPlayer1] = "Zelda";
     state.gintPlayerRecord[kSlotPlayer1] = static_cast<std::int16_t>(zelda);
-    QTest::keyClick(window.get(), Qt::Key_F5);
+    DealWithF5();
     ASSERT_EQ(window->labelNamed("lblWinPlayer(1)")->caption(), "3");
     ASSERT_EQ(window->labelNamed("lblWinPlayer(0)")->caption(), "1");
 
@@ -295,6 +297,17 @@ TEST_F(Statistics, F1AsksForTheStatisticsHelpOnce) {
     EXPECT_EQ(helpShown, 2) << "from a button too, once, whatever Shift, Ctrl and Alt";
     QTest::keyClick(&statistics, Qt::Key_F2);
     EXPECT_EQ(helpShown, 2);
+}
+
+TEST_F(Statistics, F1OpensTheHelpWindowAtItsStatisticsTopic) {
+    frmStatistics* statistics = Open();
+    QApplication::setActiveWindow(statistics);
+    QTest::keyClick(statistics, Qt::Key_F1);
+    frmHelp* help = window->helpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->topicLabel(HelpTopicId::Statistics)->background(), QColor(255, 255, 0));
+    EXPECT_TRUE(help->textBox()->toPlainText().startsWith("STATISTICS"));
 }
 
 TEST_F(Statistics, DeactivateAndUnloadStoreTheRectangle) {
