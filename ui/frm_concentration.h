@@ -94,7 +94,11 @@ private:
                         void (frmConcentration::*command)(), const QKeySequence& key = {});
     void RenderSquares();
     void OnSquareClicked(int square);
+    // Runs one step of the rules, then draws the board it leaves and only then
+    // warns that the records were lost, if the step lost them.
+    void PlayStep(const std::function<void()>& step);
     void OnRecordsLost();
+    void ShowRecordsLostWarningIfDue();
     void Form_Unload();
 
     scmConcentration& state_;
@@ -119,6 +123,8 @@ private:
     QMenu* mnuAll_ = nullptr;
     std::map<ResultPopup, ResultPopupDialog*> popups_;  // owned as child windows
     std::function<std::unique_ptr<QPrinter>()> printerFactory_;
+    int stepsRunning_ = 0;  // steps of the rules under way (PlayStep)
+    bool recordsLostWarningDue_ = false;
     bool placedOnScreen_ = false;
     bool unloaded_ = false;
 };

@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <QScreen>
 
+#include <utility>
+
 #include "platform/qt/message_box.h"
 #include "platform/qt/print_image.h"
 #include "platform/std/units.h"
@@ -129,8 +131,20 @@ void frmConcentration::Form_Unload() {
 
 void frmConcentration::OnRecordsLost() {
     // A records or settings file failed after start-up: from now on the game
-    // runs as if they had never opened. Tell the player once.
+    // runs as if they had never opened. Tell the player once. In the middle of
+    // a deal or a scored pair the board is only half drawn, so the warning
+    // waits until the step has drawn it.
     mnuFileOptions_->setEnabled(false);
+    recordsLostWarningDue_ = true;
+    if (stepsRunning_ == 0) {
+        ShowRecordsLostWarningIfDue();
+    }
+}
+
+void frmConcentration::ShowRecordsLostWarningIfDue() {
+    if (!std::exchange(recordsLostWarningDue_, false)) {
+        return;
+    }
     ShowMessageBox(this,
                    QStringLiteral("The player records can no longer be saved.\n\nRecords, "
                                   "statistics and the Options dialog are switched off until "
@@ -143,8 +157,7 @@ void frmConcentration::OnRecordsLost() {
 
 void frmConcentration::mnuFileNewGame_Click() {
     // Deals at once on the current settings.
-    game_.StartNewGame();
-    Render();
+    PlayStep([this] { game_.StartNewGame(); });
 }
 
 // The Options dialog, the Statistics, Help and About windows come with their
