@@ -77,9 +77,9 @@ public:
 };
 
 // The random source of a rule test: it hands out the scripted draws in order
-// and nothing else. Drawing past the end of the script fails the test (and
-// gives 0), and so do draws left over when the source is destroyed, so a test
-// pins every draw the code makes.
+// and nothing else. A draw past the end of the script fails the test and
+// throws, which ends it; draws left over when the source is destroyed fail the
+// test too. So a test pins every draw the code makes.
 class StrictRandom : public RandomSource {
 public:
     StrictRandom() = default;
@@ -95,8 +95,9 @@ public:
     float NextUniform() override {
         ++draws;
         if (script.empty()) {
+            // Thrown, not answered: a loop that keeps drawing must not spin on.
             ADD_FAILURE() << "draw " << draws << " is one more than the script holds";
-            return 0.0f;
+            throw std::logic_error("the scripted draws have run out");
         }
         const float draw = script.front();
         script.pop_front();
