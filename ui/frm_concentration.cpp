@@ -250,8 +250,23 @@ void frmConcentration::RenderSquares() {
 }
 
 void frmConcentration::OnSquareClicked(int square) {
-    game_.lblCard_Click(square);
+    PlayStep([this, square] { game_.lblCard_Click(square); });
+}
+
+void frmConcentration::PlayStep(const std::function<void()>& step) {
+    struct Running {
+        int& steps;
+        explicit Running(int& count) : steps(count) { ++steps; }
+        ~Running() { --steps; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    };
+    {
+        const Running running(stepsRunning_);
+        step();
+    }
     Render();
+    ShowRecordsLostWarningIfDue();
 }
 
 ResultPopupDialog* frmConcentration::popupDialog(ResultPopup popup) {
@@ -264,6 +279,7 @@ ResultPopupDialog* frmConcentration::popupDialog(ResultPopup popup) {
 
 PopupButton frmConcentration::ShowResultPopup(ResultPopup popup, const PopupMessage& message) {
     Render();  // everything the pop-up announces is on the board before it opens
+    ShowRecordsLostWarningIfDue();
     ResultPopupDialog* dialog = popupDialog(popup);
     PlaceOverMainWindow(*dialog, *this, kPopupOffsetTwips);
     return dialog->Ask(message);

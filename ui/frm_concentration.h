@@ -113,7 +113,11 @@ private:
                         void (frmConcentration::*command)(), const QKeySequence& key = {});
     void RenderSquares();
     void OnSquareClicked(int square);
+    // Runs one step of the rules, then draws the board it leaves and only then
+    // warns that the records were lost, if the step lost them.
+    void PlayStep(const std::function<void()>& step);
     void OnRecordsLost();
+    void ShowRecordsLostWarningIfDue();
     void Form_Unload();
     frmHelp& LoadHelpWindow();
 
@@ -145,6 +149,8 @@ private:
     UrlOpener urlOpener_ = OpenInDefaultBrowser;
     // A window of its own, not a child: it may stand behind the main window.
     std::unique_ptr<frmHelp> help_;
+    int stepsRunning_ = 0;  // steps of the rules under way (PlayStep)
+    bool recordsLostWarningDue_ = false;
     bool placedOnScreen_ = false;
     bool unloaded_ = false;
 };

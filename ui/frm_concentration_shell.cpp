@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <QScreen>
 
+#include <utility>
+
 #include "platform/qt/message_box.h"
 #include "platform/qt/print_image.h"
 #include "platform/std/units.h"
@@ -142,10 +144,22 @@ void frmConcentration::Form_Unload() {
 
 void frmConcentration::OnRecordsLost() {
     // A records or settings file failed after start-up: from now on the game
-    // runs as if they had never opened. Tell the player once.
+    // runs as if they had never opened. Tell the player once. In the middle of
+    // a deal or a scored pair the board is only half drawn, so the warning
+    // waits until the step has drawn it.
     mnuFileOptions_->setEnabled(false);
     if (frmStatistics* statistics = statisticsWindow()) {
         statistics->ShowNoticeLayout();
+    }
+    recordsLostWarningDue_ = true;
+    if (stepsRunning_ == 0) {
+        ShowRecordsLostWarningIfDue();
+    }
+}
+
+void frmConcentration::ShowRecordsLostWarningIfDue() {
+    if (!std::exchange(recordsLostWarningDue_, false)) {
+        return;
     }
     ShowMessageBox(this,
                    QStringLiteral("The player records can no longer be saved.\n\nRecords, "
@@ -169,8 +183,7 @@ void frmConcentration::mnuFileNewGame_Click() {
     PlaceOverMainWindow(*frmNewGame_, *this, kDialogOffsetTwips);
     frmNewGame_->ShowModal();
     if (state_.gblnNewGame) {
-        game_.StartNewGame();
-        Render();
+        PlayStep([this] { game_.StartNewGame(); });
     }
 }
 

@@ -1,7 +1,11 @@
 #include "ui/vb_label.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
+
+#include <utility>
 
 namespace talvo {
 
@@ -102,11 +106,37 @@ void VbLabel::paintEvent(QPaintEvent*) {
 
 void VbLabel::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    if (event->button() == Qt::LeftButton) {
+        lastLeftPress_ = event->timestamp();
+        inDoubleClick_ = false;
+    }
+}
+
+void VbLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Qt sends this instead of the second press of a double-click. When the
+    // first press was on this label too, its click has been made already.
+    // When it was elsewhere (just beside the label), this press starts a click
+    // of its own.
+    event->accept();
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const auto interval =
+        static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    inDoubleClick_ = lastLeftPress_.has_value() && event->timestamp() >= *lastLeftPress_ &&
+                     event->timestamp() - *lastLeftPress_ <= interval;
+    lastLeftPress_ = event->timestamp();
 }
 
 void VbLabel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    if (std::exchange(inDoubleClick_, false)) {
+        return;  // the end of a double-click, which has clicked once already
+    }
+    if (rect().contains(event->position().toPoint())) {
         emit clicked();
     }
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 namespace talvo {
 
 // A label as the program's windows use it: a caption centred across the label
@@ -11,7 +13,9 @@ namespace talvo {
 // colour or none, an optional single-line border, a text colour, and grey
 // embossed text while disabled. An enabled label takes its own mouse events, so
 // a right-click on it does not reach the window below; a disabled one lets them
-// through. A left-button release inside it emits clicked().
+// through. A left-button release inside it emits clicked(); a double-click on
+// it is one click, as on a classic desktop label: the second press of the
+// double-click and its release add nothing.
 class VbLabel : public QWidget {
     Q_OBJECT
 
@@ -40,6 +44,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -52,6 +57,8 @@ private:
     bool autoHeight_ = false;
     bool wordWrap_ = false;
     Qt::Alignment alignment_ = Qt::AlignHCenter | Qt::AlignTop;
+    std::optional<quint64> lastLeftPress_;  // when the left button last went down here
+    bool inDoubleClick_ = false;  // the left button is down for a double-click's second press
 };
 
 }  // namespace talvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <functional>
 #include <map>
@@ -74,31 +76,75 @@ public:
     int reads = 0;
 };
 
-// A seeded random source that counts its draws and hands out scripted draws
-// first when it has any.
-class TestRandom : public RandomSource {
+// The random source of a rule test: it hands out the scripted draws in order
+// and nothing else. A draw past the end of the script fails the test and
+// throws, which ends it; draws left over when the source is destroyed fail the
+// test too. So a test pins every draw the code makes.
+class StrictRandom : public RandomSource {
 public:
-    explicit TestRandom(std::uint64_t seed) : fallback_(seed) {}
+    StrictRandom() = default;
+    explicit StrictRandom(std::initializer_list<float> draws) : script(draws) {}
+    StrictRandom(const StrictRandom&) = delete;
+    StrictRandom& operator=(const StrictRandom&) = delete;
+    StrictRandom(StrictRandom&& other) noexcept
+        : script(std::move(other.script)), draws(other.draws) {
+        other.script.clear();
+    }
+    ~StrictRandom() override { ExpectAllDrawn("at the end of the test"); }
+
     float NextUniform() override {
         ++draws;
-        if (!script.empty()) {
-            const float draw = script.front();
-            script.pop_front();
-            return draw;
+        if (script.empty()) {
+            // Thrown, not answered: a loop that keeps drawing must not spin on.
+            ADD_FAILURE() << "draw " << draws << " is one more than the script holds";
+            throw std::logic_error("the scripted draws have run out");
         }
-        return fallback_.NextUniform();
+        const float draw = script.front();
+        script.pop_front();
+        return draw;
     }
+    // Adds draws to the end of the script.
+    void Add(std::initializer_list<float> more) { script.insert(script.end(), more); }
+    void Add(std::size_t count, float draw) { script.insert(script.end(), count, draw); }
+    // Fails the test when the code has not made every scripted draw by now.
+    void ExpectAllDrawn(const char* when = "here") {
+        if (!script.empty()) {
+            ADD_FAILURE() << script.size() << " scripted draw(s) left " << when << " after "
+                          << draws << " draw(s)";
+            script.clear();
+        }
+    }
+
     std::deque<float> script;
+    int draws = 0;
+};
+
+// A seeded random source that counts its draws, for the simulation and the
+// window tests that play with chance.
+class CountingRandom : public RandomSource {
+public:
+    explicit CountingRandom(std::uint64_t seed) : seeded_(seed) {}
+    float NextUniform() override {
+        ++draws;
+        return seeded_.NextUniform();
+    }
     int draws = 0;
 
 private:
-    SeededRandomSource fallback_;
+    SeededRandomSource seeded_;
 };
+
+// The draw that makes PickUnknownCard (or the deal) take entry k of a list of
+// `count`: the middle of the entry's share of [0, 1).
+inline float Entry(int k, int count) {
+    return (static_cast<float>(k) - 0.5f) / static_cast<float>(count);
+}
 
 // A game with its program-wide state, a scripted or seeded random source, a
 // fake window and fake records, as the main window would hold them.
 template <typename Random>
 struct GameFixture {
+    GameFixture() = default;
     explicit GameFixture(Random source) : random(std::move(source)) {}
     scmConcentration state;
     Random random;
@@ -106,6 +152,16 @@ struct GameFixture {
     FakeRecords records;
     ConcentrationGame game{state, random, view, records};
 };
+
+// Deals on the fixture's settings with one scripted draw per square, `draw`
+// each time (0: the first card of the remaining deck every time), and checks
+// that the deal took exactly those draws.
+inline void Deal(GameFixture<StrictRandom>& f, float draw = 0.0f) {
+    const int squares = GridSpecFor(ClampCardsPerRow(f.state.gintCardsPerRow)).cardCount;
+    f.random.Add(static_cast<std::size_t>(squares), draw);
+    f.game.StartNewGame();
+    f.random.ExpectAllDrawn("after the deal");
+}
 
 // Where the values of a dealt game lie: the two squares of each value.
 inline std::map<int, std::vector<int>> SquaresByValue(const ConcentrationGame& game) {

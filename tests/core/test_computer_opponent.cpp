@@ -7,7 +7,8 @@
 namespace talvo {
 namespace {
 
-using testing::TestRandom;
+using testing::Entry;
+using testing::StrictRandom;
 
 // Eight squares holding 1 1 2 2 3 3 4 4.
 struct Board {
@@ -23,12 +24,15 @@ struct Board {
             list.push_back(computer.UnknownAt(k));
         return list;
     }
-    // Remembers squares for certain (rate 100), then puts the rate back.
+    // Remembers squares for certain (rate 100, one draw each), then puts the
+    // rate back.
     void Remember(std::initializer_list<int> squares) {
         const float rate = computer.MemoryRate();
         computer.SetMemoryRate(100.0f);
-        for (const int square : squares)
+        for (const int square : squares) {
+            random.Add({0.5f});
             computer.MemorizeCard(square);
+        }
         computer.SetMemoryRate(rate);
     }
     void Match(int a, int b) {
@@ -38,7 +42,7 @@ struct Board {
         }
     }
     DealtCards dealt{};
-    TestRandom random{1};
+    StrictRandom random;
     ComputerOpponent computer{random, dealt};
 };
 
@@ -67,7 +71,7 @@ TEST(ComputerOpponent, TheMemoryTestRemembersBelowTheRateOnly) {
     for (const auto& c : cases) {
         Board b;
         b.computer.SetMemoryRate(c.rate);
-        b.random.script = {c.draw};
+        b.random.Add({c.draw});
         b.computer.MemorizeCard(5);
         EXPECT_EQ(b.computer.Memory(5), c.remembered ? 3 : 0) << c.rate << " vs " << c.draw;
         EXPECT_EQ(b.computer.UnknownCount(), c.remembered ? 7 : 8);
@@ -75,6 +79,7 @@ TEST(ComputerOpponent, TheMemoryTestRemembersBelowTheRateOnly) {
     // One draw per call, also for a square already remembered.
     Board b;
     b.computer.SetMemoryRate(100.0f);
+    b.random.Add({0.5f, 0.5f});
     b.computer.MemorizeCard(5);
     b.computer.MemorizeCard(5);
     EXPECT_EQ(b.random.draws, 2);
@@ -83,34 +88,43 @@ TEST(ComputerOpponent, TheMemoryTestRemembersBelowTheRateOnly) {
 }
 
 TEST(ComputerOpponent, ARandomUnknownSquareIsTheEntryAtOnePlusTheDrawTimesTheCount) {
-    Board b;
-    b.computer.RemoveUnknownCard(2);  // list 1 8 3 4 5 6 7
+    // Lists of 7 (square 2 taken out: 1 8 3 4 5 6 7) and of 6 (squares 1 and 2
+    // taken out: 8 7 3 4 5 6). The draw 13981013 / 2^24 times 6 is just below
+    // 5 in double precision (entry 5) but rounds up to 5 in single precision.
     const struct {
+        std::vector<int> removed;
         float draw;
         int square;
-    } cases[] = {{0.0f, 1}, {0.1428f, 1}, {0.1429f, 8}, {0.5f, 4}, {0.99999994f, 7}};
+    } cases[] = {
+        {{2}, 0.0f, 1},           {{2}, 0.1428f, 1},     {{2}, 0.1429f, 8},
+        {{2}, 0.5f, 4},           {{2}, 0.99999994f, 7}, {{1, 2}, 13981013.0f / 16777216.0f, 5},
+        {{1, 2}, 0.99999994f, 6}, {{1, 2}, 0.0f, 8},
+    };
     for (const auto& c : cases) {
-        b.random.script = {c.draw};
-        EXPECT_EQ(b.computer.PickUnknownCard(), c.square) << c.draw;
+        Board b;
+        for (const int square : c.removed)
+            b.computer.RemoveUnknownCard(square);
+        const int count = b.computer.UnknownCount();
+        b.random.Add({c.draw});
+        EXPECT_EQ(b.computer.PickUnknownCard(), c.square) << c.draw << " of " << count;
+        EXPECT_EQ(b.computer.UnknownCount(), count) << "the list is unchanged";
+        EXPECT_EQ(b.random.draws, 1);
     }
-    EXPECT_EQ(b.computer.UnknownCount(), 7) << "the list is unchanged";
 }
 
 TEST(ComputerOpponent, ARememberedPairComesFirstLowestNumberedWithoutADraw) {
     Board b;
     b.Remember({6, 4, 5, 3});  // pairs 2 (3, 4) and 3 (5, 6) fully seen
     int first = 0, second = 0;
-    const int draws = b.random.draws;
-    b.computer.ComputerPickPair(first, second);
+    b.computer.ComputerPickPair(first, second);  // a draw here would run short
     EXPECT_EQ(first, 3);
     EXPECT_EQ(second, 4);
-    EXPECT_EQ(b.random.draws, draws);
 }
 
 TEST(ComputerOpponent, AFreshSquareIsPairedWithItsRememberedPartner) {
     Board b;
-    b.Remember({8, 2});        // one of pair 4, one of pair 1; list 1 7 3 4 5 6
-    b.random.script = {0.0f};  // draws square 1, whose partner 2 is remembered
+    b.Remember({8, 2});    // one of pair 4, one of pair 1; list 1 7 3 4 5 6
+    b.random.Add({0.0f});  // draws square 1, whose partner 2 is remembered
     int first = 0, second = 0;
     b.computer.ComputerPickPair(first, second);
     EXPECT_EQ(first, 1);
@@ -118,13 +132,25 @@ TEST(ComputerOpponent, AFreshSquareIsPairedWithItsRememberedPartner) {
 }
 
 TEST(ComputerOpponent, TwoFreshSquaresAreDrawnUntilTheyDiffer) {
-    Board b;                                     // nothing remembered
-    b.random.script = {0.0f, 0.0f, 0.0f, 0.3f};  // square 1, then 1 twice more, then 3
-    int first = 0, second = 0;
-    b.computer.ComputerPickPair(first, second);
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(second, 3);
-    EXPECT_EQ(b.random.draws, 4);
+    // Nothing remembered, the list 1 to 8. Only the second square is drawn
+    // again, as often as it takes; the first stays.
+    const struct {
+        std::vector<float> draws;
+        int first, second;
+    } cases[] = {
+        {{Entry(1, 8), Entry(1, 8), Entry(1, 8), Entry(3, 8)}, 1, 3},
+        {{Entry(2, 8), Entry(2, 8), Entry(5, 8)}, 2, 5},
+        {{Entry(6, 8), Entry(4, 8)}, 6, 4},
+    };
+    for (const auto& c : cases) {
+        Board b;
+        b.random.script.assign(c.draws.begin(), c.draws.end());
+        int first = 0, second = 0;
+        b.computer.ComputerPickPair(first, second);
+        EXPECT_EQ(first, c.first);
+        EXPECT_EQ(second, c.second);
+        EXPECT_EQ(b.random.draws, static_cast<int>(c.draws.size()));
+    }
 }
 
 TEST(ComputerOpponent, WithOnePairLeftAndOneSquareRememberedItTakesThePair) {
@@ -136,7 +162,7 @@ TEST(ComputerOpponent, WithOnePairLeftAndOneSquareRememberedItTakesThePair) {
             b.Match(3, 4);
             b.Match(7, 8);
             b.Remember({rememberFirst ? 5 : 6});
-            b.random.script = {draw};
+            b.random.Add({draw});
             int first = 0, second = 0;
             b.computer.ComputerPickPair(first, second);
             EXPECT_EQ(first, rememberFirst ? 6 : 5);
@@ -146,16 +172,23 @@ TEST(ComputerOpponent, WithOnePairLeftAndOneSquareRememberedItTakesThePair) {
 }
 
 TEST(ComputerOpponent, MatchedSquaresAreNeverChosen) {
-    Board b;
-    b.Remember({1, 2});
-    b.Match(1, 2);  // the person took the pair the computer knew
-    for (int round = 0; round < 50; ++round) {
-        int first = 0, second = 0;
-        b.computer.ComputerPickPair(first, second);
-        EXPECT_NE(first, second);
-        for (const int square : {first, second}) {
-            EXPECT_GE(square, 3);
-            EXPECT_LE(square, 8);
+    // The person took the pair the computer knew; every first and second draw
+    // over the six squares left gives two different squares in play.
+    for (int k = 1; k <= 6; ++k) {
+        for (int m = 1; m <= 6; ++m) {
+            Board b;
+            b.Remember({1, 2});
+            b.Match(1, 2);
+            b.random.Add({Entry(k, 6), Entry(m, 6)});
+            if (m == k)
+                b.random.Add({Entry(m % 6 + 1, 6)});  // the second is drawn again
+            int first = 0, second = 0;
+            b.computer.ComputerPickPair(first, second);
+            EXPECT_NE(first, second);
+            for (const int square : {first, second}) {
+                EXPECT_GE(square, 3) << k << ", " << m;
+                EXPECT_LE(square, 8) << k << ", " << m;
+            }
         }
     }
 }
@@ -168,6 +201,7 @@ TEST(ComputerOpponent, ADamagedMemoryStillGivesTwoSquaresInPlay) {
     b.Match(5, 6);
     b.Remember({7});
     b.computer.RemoveUnknownCard(8);
+    b.random.Add({0.5f});  // the draw for a fresh square from the empty list
     int first = 0, second = 0;
     b.computer.ComputerPickPair(first, second);
     EXPECT_EQ(first, 7);

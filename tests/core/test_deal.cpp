@@ -12,6 +12,15 @@ namespace {
 
 using testing::GameFixture;
 using testing::SquaresByValue;
+using testing::StrictRandom;
+
+// A game whose deal is scripted: one draw per square, `draw` each time.
+struct ScriptedDeal : GameFixture<StrictRandom> {
+    explicit ScriptedDeal(int n, float draw = 0.0f) {
+        state.gintCardsPerRow = n;
+        random.Add(static_cast<std::size_t>(GridSpecFor(n).cardCount), draw);
+    }
+};
 
 struct GridRow {
     int n, cardCount, tie, win, squareSize;
@@ -44,9 +53,9 @@ TEST_P(DealByGridSize, TableFollowsFromTheGridSize) {
 
 TEST_P(DealByGridSize, SquaresAreFaceDownInTheirCellsAndTheCentreOfOddGridsIsEmpty) {
     const GridRow& row = GetParam();
-    GameFixture f{SeededRandomSource(7)};
-    f.state.gintCardsPerRow = row.n;
+    ScriptedDeal f(row.n, 0.3f);
     f.game.StartNewGame();
+    f.random.ExpectAllDrawn("after the deal: one draw per square");
 
     const auto& cards = f.game.Look().lblCard;
     ASSERT_EQ(static_cast<int>(cards.size()), row.cardCount + 1);
@@ -103,8 +112,7 @@ TEST_P(DealByGridSize, EveryValueLiesOnExactlyTwoSquares) {
 }
 
 TEST(Deal, ThreeByThreeEdgeCases) {
-    GameFixture f{SeededRandomSource(3)};
-    f.state.gintCardsPerRow = 3;
+    ScriptedDeal f(3);
     f.game.StartNewGame();
     const auto& cards = f.game.Look().lblCard;
     const std::pair<int, int> expected[] = {{140, 56},  {233, 56},  {326, 56},  {140, 149},
@@ -118,8 +126,7 @@ TEST(Deal, ThreeByThreeEdgeCases) {
 }
 
 TEST(Deal, FiveByFiveSquaresTwelveAndThirteenFlankTheCentre) {
-    GameFixture f{SeededRandomSource(3)};
-    f.state.gintCardsPerRow = 5;
+    ScriptedDeal f(5);
     f.game.StartNewGame();
     const auto& cards = f.game.Look().lblCard;
     EXPECT_EQ(cards[12].left, 140 + 1 * 56);
@@ -129,8 +136,7 @@ TEST(Deal, FiveByFiveSquaresTwelveAndThirteenFlankTheCentre) {
 }
 
 TEST(Deal, SixBySixBoardIs274PixelsWide) {
-    GameFixture f{SeededRandomSource(3)};
-    f.state.gintCardsPerRow = 6;
+    ScriptedDeal f(6);
     f.game.StartNewGame();
     const auto& last = f.game.Look().lblCard[36];
     EXPECT_EQ(last.left + last.width - 140, 274);
@@ -146,7 +152,7 @@ TEST(Deal, ScriptedDrawsGiveTheHandWorkedDeal) {
     //  size 3, r .5  -> k 2: square 3 = 4, deck 3 3
     //  size 2, r .6  -> k 2: square 2 = 3, deck 3
     //  size 1, r .9  -> k 1: square 1 = 3
-    GameFixture f{ScriptedRandomSource({0.5f, 0.0f, 0.99f, 0.25f, 0.75f, 0.5f, 0.6f, 0.9f})};
+    GameFixture f{StrictRandom{0.5f, 0.0f, 0.99f, 0.25f, 0.75f, 0.5f, 0.6f, 0.9f}};
     f.state.gintCardsPerRow = 3;
     f.game.StartNewGame();
     const std::int16_t expected[] = {3, 3, 4, 4, 2, 2, 1, 1};
@@ -154,15 +160,32 @@ TEST(Deal, ScriptedDrawsGiveTheHandWorkedDeal) {
         EXPECT_EQ(f.game.Game().mintDealtCards[static_cast<std::size_t>(i)], expected[i - 1])
             << "square " << i;
     }
-    EXPECT_EQ(f.random.DrawsLeft(), 0u) << "one draw per square";
+}
+
+TEST(Deal, TheCardIsPickedInDoublePrecision) {
+    // 13981013 / 2^24 times 6 is 4.99999988 in double precision, so with six
+    // cards left the fifth is picked; in single precision the product rounds
+    // up to 5 and the sixth would be.
+    //  size 8, r 0 -> k 1: square 8 = 1, deck 4 2 3 4 1 2 3
+    //  size 7, r 0 -> k 1: square 7 = 4, deck 3 2 3 4 1 2
+    //  size 6, r   -> k 5: square 6 = 1, deck 3 2 3 4 2
+    //  then k 1 each time: squares 5 to 1 = 3, 2, 4, 3, 2
+    GameFixture f{
+        StrictRandom{0.0f, 0.0f, 13981013.0f / 16777216.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}};
+    f.state.gintCardsPerRow = 3;
+    f.game.StartNewGame();
+    const std::int16_t expected[] = {2, 3, 4, 2, 3, 1, 4, 1};
+    for (int i = 1; i <= 8; ++i) {
+        EXPECT_EQ(f.game.Game().mintDealtCards[static_cast<std::size_t>(i)], expected[i - 1])
+            << "square " << i;
+    }
 }
 
 TEST(Deal, DrawsJustBelowOneNeverPickPastTheRemainingDeck) {
     // r x size stays below size in double precision, so k is always the last card
     // left and the deal is the deck in order.
     constexpr float kLargest = 1.0f - 1.0f / 16777216.0f;
-    GameFixture f{ScriptedRandomSource(std::vector<float>(64, kLargest))};
-    f.state.gintCardsPerRow = 8;
+    ScriptedDeal f(8, kLargest);
     f.game.StartNewGame();
     for (int i = 1; i <= 64; ++i) {
         EXPECT_EQ(f.game.Game().mintDealtCards[static_cast<std::size_t>(i)], (i - 1) % 32 + 1);
@@ -170,11 +193,12 @@ TEST(Deal, DrawsJustBelowOneNeverPickPastTheRemainingDeck) {
 }
 
 TEST(Deal, ASecondDealOnASmallerGridLeavesNoSquareOfTheFirst) {
-    GameFixture f{SeededRandomSource(11)};
-    f.state.gintCardsPerRow = 8;
+    ScriptedDeal f(8);
     f.game.StartNewGame();
+    f.random.Add({0.9f});     // the computer's memory test, which fails
     f.game.lblCard_Click(1);  // a square turned up
     f.state.gintCardsPerRow = 3;
+    f.random.Add(8, 0.0f);
     f.game.StartNewGame();
     const auto& cards = f.game.Look().lblCard;
     ASSERT_EQ(cards.size(), 9u);
@@ -189,10 +213,11 @@ TEST(Deal, ASecondDealOnASmallerGridLeavesNoSquareOfTheFirst) {
 
 TEST(Deal, GridSizesFromADamagedSettingsFileStayInsideTheBoard) {
     for (const int n : {-5, 0, 1, 2, 9, 10, 100, 32767}) {
-        GameFixture f{SeededRandomSource(5)};
-        f.state.gintCardsPerRow = n;
-        f.game.StartNewGame();
         const int expected = n < 3 ? 8 : 64;
+        GameFixture<StrictRandom> f;
+        f.state.gintCardsPerRow = n;
+        f.random.Add(static_cast<std::size_t>(expected), 0.5f);
+        f.game.StartNewGame();
         EXPECT_EQ(f.game.Game().mintCardCount, expected) << "n = " << n;
         EXPECT_EQ(static_cast<int>(f.game.Look().lblCard.size()), expected + 1);
     }

@@ -7,7 +7,10 @@
 namespace talvo {
 namespace {
 
+using testing::Click;
+using testing::Deal;
 using testing::GameFixture;
+using testing::StrictRandom;
 
 TEST(ProgramState, StartUpValues) {
     scmConcentration s;
@@ -75,8 +78,8 @@ TEST(ProgramState, SlotOfTheCurrentAndTheOtherPlayer) {
 }
 
 TEST(SwitchPlayer, PassesTheTurnAndTwoCallsGiveItBack) {
-    GameFixture f{SeededRandomSource(1)};
-    f.game.StartNewGame();
+    GameFixture<StrictRandom> f;
+    Deal(f);
     const TurnLabelLook before = f.game.Look().lblPlayerTurn;
     EXPECT_EQ(before.caption, "Anonymous 1");
     EXPECT_EQ(before.textColor, kPlayer1Color);
@@ -94,7 +97,7 @@ TEST(SwitchPlayer, PassesTheTurnAndTwoCallsGiveItBack) {
 
 TEST(Reset, BeforeTheFirstDealShowsPlayerTwoInTheTurnLine) {
     for (const bool computerMode : {true, false}) {
-        GameFixture f{SeededRandomSource(1)};
+        GameFixture<StrictRandom> f;
         f.state.gblnComputerMode = computerMode;
         f.game.Reset();
         const TurnLabelLook& turn = f.game.Look().lblPlayerTurn;
@@ -105,12 +108,13 @@ TEST(Reset, BeforeTheFirstDealShowsPlayerTwoInTheTurnLine) {
 }
 
 TEST(Reset, ComputerModeKeepsTheComputerAndMovesPlayerOneToAnonymous1) {
-    GameFixture f{SeededRandomSource(1)};
+    GameFixture<StrictRandom> f;
     f.state.gstrPlayerName[1] = "Mary Ann";
     f.state.gintPlayerRecord[1] = 7;
     f.records.totals[7] = {4, 5, 6};
     f.records.totals[3] = {1, 2, 3};
-    f.game.StartNewGame();
+    Deal(f);
+    f.random.Add({0.9f});  // the memory test of the click
     f.game.lblCard_Click(1);
     const GameState before = f.game.Game();
 
@@ -137,24 +141,42 @@ TEST(Reset, ComputerModeKeepsTheComputerAndMovesPlayerOneToAnonymous1) {
 }
 
 TEST(Reset, HumanModeMovesBothPlayersToTheAnonymousRecords) {
-    GameFixture f{SeededRandomSource(1)};
+    GameFixture<StrictRandom> f;
     f.state.gblnComputerMode = false;
     f.state.gstrPlayerName = {"Bob", "Mary Ann"};
     f.state.gintPlayerRecord = {5, 6};
-    f.game.StartNewGame();
+    Deal(f);
     f.game.Reset();
     EXPECT_EQ(f.state.gstrPlayerName[0], "Anonymous 2");
     EXPECT_EQ(f.state.gintPlayerRecord[0], 2);
     EXPECT_EQ(f.game.Look().lblNamePlayer[0], "Anonymous 2");
 }
 
+TEST(Reset, KeepsTheMatchesAndMovesOfTheGameInProgress) {
+    GameFixture<StrictRandom> f;
+    f.state.gblnComputerMode = false;
+    f.state.gintCardsPerRow = 3;
+    Deal(f);  // 2 3 4 1 2 3 4 1
+    // Player 1 takes the 1s, player 2 misses with a 2 and a 3, player 1 takes
+    // the 4s.
+    Click(f.game, {4, 8, 1, 2, 3, 7});
+    f.game.Reset();
+    const GameState& s = f.game.Game();
+    EXPECT_EQ(s.mintMatches, (std::array<std::int16_t, 2>{0, 2}));
+    EXPECT_EQ(s.mintMoves, (std::array<std::int16_t, 2>{1, 2}));
+    const BoardLook& look = f.game.Look();
+    EXPECT_EQ(look.lblMatchesPlayer, (std::array<std::string, 2>{"0", "2"}));
+    EXPECT_EQ(look.lblMovesPlayer, (std::array<std::string, 2>{"1", "2"}));
+    EXPECT_EQ(look.lblWinPlayer, (std::array<std::string, 2>{"0", "0"}));
+}
+
 TEST(StartNewGame, PanelsAndTurnForTheFirstDeal) {
-    GameFixture f{SeededRandomSource(1)};
+    GameFixture<StrictRandom> f;
     EXPECT_TRUE(f.game.Look().picThinkerCenterVisible);
     EXPECT_FALSE(f.game.Look().picThinkerLeftVisible);
     EXPECT_EQ(f.game.Look().lblPlayerTurn.caption, "Please select File...New Game (F5)");
 
-    f.game.StartNewGame();
+    Deal(f);
     const BoardLook& look = f.game.Look();
     EXPECT_FALSE(look.picThinkerCenterVisible);
     EXPECT_TRUE(look.picThinkerLeftVisible);
@@ -182,9 +204,9 @@ TEST(StartNewGame, SkillLevelLabelAndMemoryRate) {
         {5, 100.0f, "(Savant)", "Computer remembers 100% of viewed cards."},
     };
     for (const auto& level : levels) {
-        GameFixture f{SeededRandomSource(1)};
+        GameFixture<StrictRandom> f;
         f.state.gintSkillLevel = level.level;
-        f.game.StartNewGame();
+        Deal(f);
         EXPECT_TRUE(f.game.Look().lblSkillLevel.visible);
         EXPECT_EQ(f.game.Computer().MemoryRate(), level.rate);
         EXPECT_EQ(f.game.Look().lblSkillLevel.caption, level.caption);
@@ -193,29 +215,29 @@ TEST(StartNewGame, SkillLevelLabelAndMemoryRate) {
 }
 
 TEST(StartNewGame, HumanModeHidesTheSkillAndAnUnknownLevelChangesNothing) {
-    GameFixture f{SeededRandomSource(1)};
+    GameFixture<StrictRandom> f;
     f.state.gintSkillLevel = 4;
-    f.game.StartNewGame();
+    Deal(f);
     f.state.gblnComputerMode = false;
     f.state.gintSkillLevel = 1;
-    f.game.StartNewGame();
+    Deal(f);
     EXPECT_FALSE(f.game.Look().lblSkillLevel.visible);
     EXPECT_EQ(f.game.Computer().MemoryRate(), 0.5f) << "the rate is left as it was";
 
     f.state.gblnComputerMode = true;
     f.state.gintSkillLevel = 9;
-    f.game.StartNewGame();
+    Deal(f);
     EXPECT_TRUE(f.game.Look().lblSkillLevel.visible);
     EXPECT_EQ(f.game.Computer().MemoryRate(), 0.5f);
     EXPECT_EQ(f.game.Look().lblSkillLevel.caption, "(Difficult)");
 }
 
 TEST(StartNewGame, TotalsComeFromTheRecordsWhileRecordsAreOn) {
-    GameFixture f{SeededRandomSource(1)};
+    GameFixture<StrictRandom> f;
     f.records.totals[1] = {3, 2, 1};
     f.records.totals[3] = {7, 8, 9};
     f.state.gblnPlayersChanged = true;  // zeroing first, then the file's values win
-    f.game.StartNewGame();
+    Deal(f);
     EXPECT_EQ(f.game.Look().lblWinPlayer[1], "3");
     EXPECT_EQ(f.game.Look().lblLossPlayer[1], "2");
     EXPECT_EQ(f.game.Look().lblTiePlayer[1], "1");
@@ -224,11 +246,11 @@ TEST(StartNewGame, TotalsComeFromTheRecordsWhileRecordsAreOn) {
 }
 
 TEST(StartNewGame, WithRecordsOffTotalsCarryOverUntilPlayersChange) {
-    GameFixture f{ScriptedRandomSource(std::vector<float>(200, 0.0f))};
+    GameFixture<StrictRandom> f;
     f.state.gblnRecordsEnabled = false;
     f.state.gblnComputerMode = false;
     f.state.gintCardsPerRow = 3;
-    f.game.StartNewGame();
+    Deal(f);
     f.game.Reset();  // zero totals to start from
     // With every draw 0 the 3 x 3 deal is 2 3 4 1 2 3 4 1. Player 1 takes the
     // pairs of 1, 2 and 3 (a win) while player 2 misses with squares 3 and 2.
@@ -240,13 +262,13 @@ TEST(StartNewGame, WithRecordsOffTotalsCarryOverUntilPlayersChange) {
     EXPECT_TRUE(f.records.saves.empty()) << "nothing is written while records are off";
     EXPECT_EQ(f.records.reads, 0);
 
-    f.game.StartNewGame();
+    Deal(f);
     EXPECT_EQ(f.game.Game().mintWins[1], 1) << "carried over";
     f.state.gblnPlayersChanged = true;
-    f.game.StartNewGame();
+    Deal(f);
     EXPECT_EQ(f.game.Game().mintWins[1], 0);
     EXPECT_EQ(f.game.Look().lblWinPlayer[1], "0");
-    f.game.StartNewGame();
+    Deal(f);
     EXPECT_EQ(f.game.Game().mintWins[1], 0) << "the flag is not cleared by a deal";
 }
 

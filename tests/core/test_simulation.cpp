@@ -1,6 +1,8 @@
 // Thousands of complete games with random clicks and random answers to the
-// pop-ups, for every grid size and skill level, checking after every click that
-// the game still adds up. A broken rule fails with the seed of the game.
+// pop-ups, for every grid size and skill level. An oracle of the test's own
+// works out from the dealt values and the clicks what each click must score,
+// which pop-ups it must show and who wins, and checks the game against it
+// after every click. A broken rule fails with the seed of the game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,6 +36,11 @@ public:
             state_.gstrPlayerName[0] = "Anonymous 2";
             state_.gintPlayerRecord[0] = 2;
         }
+        // The oracle's own thresholds, from the grid size alone.
+        const int n = config.cardsPerRow;
+        cardCount_ = n * n - n % 2;
+        tieMatches_ = cardCount_ / 4;
+        winMatches_ = tieMatches_ + 1;
         view_.onShow = [this](ResultPopup popup) { OnPopup(popup); };
     }
 
@@ -46,9 +53,7 @@ public:
             Click();
             if (failure_.empty())
                 Check();
-            if (failure_.empty() && PairsLeft() == 0 && !dealtDuringClick_) {
-                if (!sawEmptyGrid_)
-                    Fail("the last pair did not announce an empty grid");
+            if (failure_.empty() && model_.pairsLeft == 0) {
                 game_.StartNewGame();
                 NewDeal();
             }
@@ -57,24 +62,32 @@ public:
     }
 
 private:
+    // What the oracle expects of the game in progress, worked out from the
+    // dealt values and the clicks alone.
+    struct Model {
+        std::array<int, 2> matches{}, moves{};
+        bool player1 = true;
+        bool firstCard = true;
+        int pick0 = 0;
+        int pairsLeft = 0;
+        std::bitset<kMaxSquares + 1> inPlay;
+        DealtCards values{};  // as dealt, kept through a deal that a pop-up asks for
+        int Slot() const { return player1 ? 1 : 0; }
+    };
+    // A pop-up as the code showed it, with the answer the simulation gave.
+    struct Shown {
+        ResultPopup popup;
+        std::array<int, 2> pick;
+        int slot;
+        std::string text;
+        PopupButton answer;
+    };
+    enum class After { Play, NewDeal };
+
     const GameState& S() const { return game_.Game(); }
     int N() const { return S().mintCardCount; }
+    int Value(int square) const { return model_.values[static_cast<std::size_t>(square)]; }
     bool InPlay(int i) const { return game_.Look().lblCard[static_cast<std::size_t>(i)].enabled; }
-    int PairsLeft() const {
-        int left = 0;
-        for (int i = 1; i <= N(); ++i)
-            left += InPlay(i);
-        return left / 2;
-    }
-
-    int PartnerOf(int square) const {
-        const auto value = S().mintDealtCards[static_cast<std::size_t>(square)];
-        for (int i = 1; i <= N(); ++i) {
-            if (i != square && S().mintDealtCards[static_cast<std::size_t>(i)] == value)
-                return i;
-        }
-        return square;
-    }
 
     void Fail(const std::string& what) {
         if (!failure_.empty())
@@ -87,117 +100,208 @@ private:
 
     void NewDeal() {
         ++deals_;
-        pairsScored_ = 0;
-        sawEmptyGrid_ = false;
-        removed_.reset();
+        model_ = Model{};
+        model_.values = S().mintDealtCards;
+        if (N() != cardCount_) {
+            Fail("the deal has the wrong number of squares");
+            return;
+        }
+        std::array<int, kMaxSquares / 2 + 1> count{};
+        for (int i = 1; i <= N(); ++i) {
+            const int value = Value(i);
+            if (value < 1 || value > N() / 2) {
+                Fail("a dealt value is out of range");
+                return;
+            }
+            ++count[static_cast<std::size_t>(value)];
+            model_.inPlay.set(static_cast<std::size_t>(i));
+        }
+        for (int value = 1; value <= N() / 2; ++value) {
+            if (count[static_cast<std::size_t>(value)] != 2)
+                Fail("a value is not dealt on exactly two squares");
+        }
+        model_.pairsLeft = N() / 2;
+    }
+
+    int PartnerOf(int square) const {
+        for (int i = 1; i <= N(); ++i) {
+            if (i != square && Value(i) == Value(square))
+                return i;
+        }
+        return square;
     }
 
     void Click() {
-        dealtDuringClick_ = false;
         std::array<int, kMaxSquares> candidates{};
         std::size_t count = 0;
         for (int i = 1; i <= N(); ++i) {
-            if (InPlay(i))
+            if (model_.inPlay.test(static_cast<std::size_t>(i)))
                 candidates[count++] = i;
         }
         int square = candidates[static_cast<std::size_t>(chooser_.NextUniform() *
                                                          static_cast<float>(count))];
         const float odd = chooser_.NextUniform();
-        if (!S().mblnFirstCard && odd < 0.1f) {
-            square = S().mintPick[0];  // the first square again
-        } else if (!S().mblnFirstCard && odd < 0.4f) {
-            square = PartnerOf(S().mintPick[0]);  // a person who remembers
+        if (!model_.firstCard && odd < 0.1f) {
+            square = model_.pick0;  // the first square again
+        } else if (!model_.firstCard && odd < 0.4f) {
+            square = PartnerOf(model_.pick0);  // a person who remembers
         } else if (odd > 0.98f) {
             square = 1 + static_cast<int>(chooser_.NextUniform() * static_cast<float>(N()));
         }
-        const bool wasFirst = S().mblnFirstCard;
-        const int firstSquare = S().mintPick[0];
+        shown_.clear();
+        next_ = 0;
         game_.lblCard_Click(square);
-        const bool anyPopup = !view_.shown.empty();
-        view_.shown.clear();
-        if (dealtDuringClick_) {
+        Expect(square);
+        if (failure_.empty() && next_ != shown_.size())
+            Fail("a pop-up was shown that the clicks do not call for");
+    }
+
+    // What one click must have done, by the oracle.
+    void Expect(int square) {
+        if (!model_.inPlay.test(static_cast<std::size_t>(square)))
+            return;  // a square out of play takes no click
+        if (model_.firstCard) {
+            model_.pick0 = square;
+            model_.firstCard = false;
+            return;
+        }
+        if (square == model_.pick0)
+            return;  // the first square again: the pair is still open
+        model_.firstCard = true;
+        if (ScorePair(model_.pick0, square) == After::NewDeal) {
             NewDeal();
             return;
         }
-        if (!wasFirst && square == firstSquare && anyPopup) {
-            Fail("clicking the first square again scored a pair");
+        model_.player1 = !model_.player1;
+        if (!state_.gblnComputerMode || model_.pairsLeft == 0)
+            return;
+        if (next_ >= shown_.size()) {
+            Fail("the computer did not play");
+            return;
         }
+        const auto [a, b] = shown_[next_].pick;
+        if (a == b)
+            Fail("the computer turned up one square twice");
+        if (a < 1 || a > N() || b < 1 || b > N() ||
+            !model_.inPlay.test(static_cast<std::size_t>(a)) ||
+            !model_.inPlay.test(static_cast<std::size_t>(b))) {
+            Fail("the computer turned up a square out of play");
+            return;
+        }
+        if (ScorePair(a, b) == After::NewDeal) {
+            NewDeal();
+            return;
+        }
+        model_.player1 = !model_.player1;
+    }
+
+    // Scores a pair of the current player and checks the pop-ups it shows.
+    After ScorePair(int a, int b) {
+        const int slot = model_.Slot();
+        const int other = 1 - slot;
+        ++model_.moves[static_cast<std::size_t>(slot)];
+        if (Value(a) != Value(b)) {
+            NextPopup(ResultPopup::MatchNo);
+            return After::Play;
+        }
+        const int matches = ++model_.matches[static_cast<std::size_t>(slot)];
+        if (matches == winMatches_) {
+            ++wins_[static_cast<std::size_t>(slot)];
+            ++losses_[static_cast<std::size_t>(other)];
+            const Shown* winner = NextPopup(ResultPopup::Winner);
+            if (winner == nullptr)
+                return After::Play;
+            const std::string expected = state_.gstrPlayerName[static_cast<std::size_t>(slot)] +
+                                         ", you win with " + std::to_string(winMatches_) +
+                                         " matches!";
+            if (winner->text != expected)
+                Fail("the winner pop-up names the wrong winner: " + winner->text);
+            if (winner->answer == PopupButton::NewGame)
+                return After::NewDeal;
+        } else if (model_.matches[0] == tieMatches_ && model_.matches[1] == tieMatches_) {
+            ++ties_[0];
+            ++ties_[1];
+            const Shown* tie = NextPopup(ResultPopup::Tie);
+            if (tie != nullptr && tie->answer == PopupButton::NewGame)
+                return After::NewDeal;
+        } else {
+            NextPopup(ResultPopup::MatchYes);
+        }
+        model_.inPlay.reset(static_cast<std::size_t>(a));
+        model_.inPlay.reset(static_cast<std::size_t>(b));
+        if (--model_.pairsLeft == 0) {
+            const Shown* empty = NextPopup(ResultPopup::EmptyGrid);
+            if (empty != nullptr && empty->answer == PopupButton::NewGame)
+                return After::NewDeal;
+        }
+        return After::Play;
+    }
+
+    // The next pop-up the code showed, which must be `expected`, shown on the
+    // turn of the player the oracle says has it.
+    const Shown* NextPopup(ResultPopup expected) {
+        if (next_ >= shown_.size()) {
+            Fail("a pop-up the clicks call for was not shown");
+            return nullptr;
+        }
+        const Shown& popup = shown_[next_++];
+        if (popup.popup != expected) {
+            std::ostringstream out;
+            out << "pop-up " << static_cast<int>(popup.popup) << " shown where the clicks call for "
+                << static_cast<int>(expected);
+            Fail(out.str());
+            return nullptr;
+        }
+        if (popup.slot != model_.Slot())
+            Fail("a pop-up was shown on the wrong player's turn");
+        return &popup;
     }
 
     void OnPopup(ResultPopup popup) {
-        const int current = state_.CurrentSlot();
-        if (popup != ResultPopup::EmptyGrid) {
-            ++pairsScored_;
-            if (!state_.gblnPlayer1 && state_.gblnComputerMode) {
-                const auto [a, b] = S().mintPick;
-                if (a == b)
-                    Fail("the computer turned up one square twice");
-                if (a < 1 || a > N() || b < 1 || b > N() || !InPlay(a) || !InPlay(b)) {
-                    Fail("the computer turned up a square out of play");
-                }
-            }
-        } else {
-            sawEmptyGrid_ = true;
-        }
-        if (popup == ResultPopup::Winner) {
-            ++wins_[static_cast<std::size_t>(current)];
-            ++losses_[static_cast<std::size_t>(1 - current)];
-        } else if (popup == ResultPopup::Tie) {
-            ++ties_[0];
-            ++ties_[1];
-        }
+        PopupButton answer = PopupButton::Ok;
         if (AsksForNewGame(popup)) {
             const float r = chooser_.NextUniform();
-            const PopupButton answer = r < 0.3f                       ? PopupButton::NewGame
-                                       : r < 0.4f                     ? PopupButton::CloseBox
-                                       : popup == ResultPopup::Winner ? PopupButton::KeepPlaying
-                                                                      : PopupButton::Ok;
+            answer = r < 0.3f                       ? PopupButton::NewGame
+                     : r < 0.4f                     ? PopupButton::CloseBox
+                     : popup == ResultPopup::Winner ? PopupButton::KeepPlaying
+                                                    : PopupButton::Ok;
             view_.answers.push_back(answer);
-            if (answer == PopupButton::NewGame)
-                dealtDuringClick_ = true;
         }
+        shown_.push_back(
+            {popup, S().mintPick, state_.CurrentSlot(), view_.shown.back().message.text, answer});
+        view_.shown.clear();
     }
 
     void Check() {
-        if (dealtDuringClick_)
-            return;
         const GameState& s = S();
-        const int matches = s.mintMatches[0] + s.mintMatches[1];
-        if (s.mintMoves[0] + s.mintMoves[1] != pairsScored_)
-            Fail("moves do not count the pairs");
-        if (s.mintMatches[0] > s.mintMoves[0] || s.mintMatches[1] > s.mintMoves[1]) {
-            Fail("more matches than moves");
-        }
+        const BoardLook& look = game_.Look();
         for (int slot = 0; slot < 2; ++slot) {
             const auto i = static_cast<std::size_t>(slot);
+            if (s.mintMoves[i] != model_.moves[i] || s.mintMatches[i] != model_.matches[i])
+                Fail("moves or matches differ from the clicks");
             if (s.mintWins[i] != wins_[i] || s.mintLosses[i] != losses_[i] ||
                 s.mintTies[i] != ties_[i]) {
-                Fail("wins, losses or ties moved by other than one per result");
+                Fail("wins, losses or ties differ from the results the clicks made");
+            }
+            if (look.lblMovesPlayer[i] != std::to_string(model_.moves[i]) ||
+                look.lblMatchesPlayer[i] != std::to_string(model_.matches[i]) ||
+                look.lblWinPlayer[i] != std::to_string(wins_[i]) ||
+                look.lblLossPlayer[i] != std::to_string(losses_[i]) ||
+                look.lblTiePlayer[i] != std::to_string(ties_[i])) {
+                Fail("a score label does not show its count");
             }
         }
-        std::array<int, kMaxSquares / 2 + 1> inPlayByValue{};
-        std::bitset<kMaxSquares / 2 + 1> removedNow;
+        if (state_.gblnPlayer1 != model_.player1)
+            Fail("the turn is with the wrong player");
+        if (s.mblnFirstCard != model_.firstCard ||
+            (!model_.firstCard && s.mintPick[0] != model_.pick0))
+            Fail("the open pair differs from the clicks");
         for (int i = 1; i <= N(); ++i) {
-            const int value = s.mintDealtCards[static_cast<std::size_t>(i)];
-            if (InPlay(i)) {
-                ++inPlayByValue[static_cast<std::size_t>(value)];
-            } else {
-                removedNow.set(static_cast<std::size_t>(value));
+            if (InPlay(i) != model_.inPlay.test(static_cast<std::size_t>(i))) {
+                Fail("a square is in or out of play against the clicks");
+                return;
             }
         }
-        for (std::size_t value = 1; value < inPlayByValue.size(); ++value) {
-            const int count = inPlayByValue[value];
-            if (count != 0 && count != 2)
-                Fail("a pair left play by halves");
-            if (count != 0 && removedNow.test(value))
-                Fail("a value is both in and out of play");
-        }
-        if (static_cast<int>(removedNow.count()) != matches) {
-            Fail("matches do not count the removed pairs");
-        }
-        if ((removed_ & ~removedNow).any())
-            Fail("a matched pair came back into play");
-        removed_ = removedNow;
 
         const ComputerOpponent& computer = game_.Computer();
         std::bitset<kMaxSquares + 1> listed;
@@ -222,20 +326,19 @@ private:
                 }
                 if (memory < 0)
                     Fail("a square in play is marked out of play");
-                if (memory > 0 && memory != s.mintDealtCards[static_cast<std::size_t>(i)]) {
+                if (memory > 0 && memory != Value(i))
                     Fail("the computer remembers a wrong value");
-                }
             } else if (memory != -1 || listed.test(static_cast<std::size_t>(i))) {
                 Fail("a matched square is still known to the computer as in play");
             }
-        }
-        if (state_.gblnComputerMode && PairsLeft() > 0 && s.mblnFirstCard && !state_.gblnPlayer1) {
-            Fail("the computer's turn did not end with player 1's turn");
         }
     }
 
     Config config_;
     std::uint64_t seed_;
+    int cardCount_ = 0;
+    int tieMatches_ = 0;
+    int winMatches_ = 0;
     scmConcentration state_;
     SeededRandomSource random_;
     SeededRandomSource chooser_;
@@ -243,10 +346,9 @@ private:
     FakeRecords records_;
     ConcentrationGame game_{state_, random_, view_, records_};
     int deals_ = 0;
-    int pairsScored_ = 0;
-    bool sawEmptyGrid_ = false;
-    bool dealtDuringClick_ = false;
-    std::bitset<kMaxSquares / 2 + 1> removed_;
+    Model model_;
+    std::vector<Shown> shown_;
+    std::size_t next_ = 0;
     std::array<int, 2> wins_{}, losses_{}, ties_{};
     std::string failure_;
 };

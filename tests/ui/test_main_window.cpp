@@ -17,8 +17,6 @@
 namespace talvo {
 namespace {
 
-using testing::TestRandom;
-
 struct MainWindow : testing::WindowFixture {
     VbLabel* Label(const char* name) {
         VbLabel* label = window->labelNamed(QString::fromLatin1(name));

@@ -56,7 +56,7 @@ TEST(PlatformQt, MessageBoxesAnswerOneForOkAndDefaultToCancel) {
         {305, Qt::Key_Return, kAnswerCancel, QMessageBox::Warning},
         {305, 0, kAnswerOk, QMessageBox::Warning},
         {48, Qt::Key_Return, kAnswerOk, QMessageBox::Warning},
-        {48, Qt::Key_Escape, kAnswerCancel, QMessageBox::Warning},
+        {48, Qt::Key_Escape, kAnswerOk, QMessageBox::Warning},  // OK alone: Esc presses it
     };
     for (const auto& c : cases) {
         QObject scope;
@@ -74,9 +74,7 @@ TEST(PlatformQt, MessageBoxesAnswerOneForOkAndDefaultToCancel) {
             }
         });
         const int answer = ShowMessageBox(nullptr, "Prompt", c.style, "Title");
-        // Esc on a box with OK alone presses OK.
-        const int expected = c.style == 48 ? kAnswerOk : c.answer;
-        EXPECT_EQ(answer, expected) << c.style << " key " << c.key;
+        EXPECT_EQ(answer, c.answer) << c.style << " key " << c.key;
     }
 }
 

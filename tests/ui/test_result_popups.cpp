@@ -16,7 +16,6 @@
 namespace talvo {
 namespace {
 
-using testing::TestRandom;
 using P = ResultPopup;
 using B = PopupButton;
 

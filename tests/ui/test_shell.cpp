@@ -324,11 +324,22 @@ TEST_F(ShellWithoutRecords, OptionsIsGreyedAndCtrlODoesNothing) {
     EXPECT_EQ(window->squareCount(), 16);
 }
 
-TEST_F(Shell, AReadOnlyProgramDirectoryMeansNoRecordsAndNoMessage) {
+TEST_F(Shell, AMissingProgramDirectoryMeansNoRecordsAndNoMessage) {
     window.reset();
     const fs::path missing = dir.Path() / "not-there";
+    bool asked = false;
+    WhenModalOpens(
+        [&](QWidget* modal) {
+            asked = true;
+            modal->close();  // fail the test rather than hang it
+        },
+        50);
     window = std::make_unique<frmConcentration>(state, random, missing, clock);
     window->Form_Load();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::qWait(30);
+    EXPECT_FALSE(asked) << "no message at start-up";
     EXPECT_FALSE(state.gblnRecordsEnabled);
     EXPECT_FALSE(Action("mnuFileOptions")->isEnabled());
     EXPECT_EQ(state.gintCardsPerRow, 4) << "the built-in defaults stand";
@@ -391,13 +402,20 @@ TEST_F(Shell, RightClickOnTheBackgroundOpensThePopUpMenuButNotOnASquareOrLabel) 
 }
 
 TEST_F(Shell, DialogsArePlacedOverTheMainWindow) {
+    // The New Game dialog, 4680 twips (312 pixels) wide, over the main window,
+    // whose client area is 555 pixels wide and framed as the dialog is:
+    // (555 - 312) / 2 = 121 pixels in, and 800 twips (53 pixels) down.
     window->move(200, 100);
     QDialog dialog(window.get());
     dialog.resize(TwipsToPixels(4680), TwipsToPixels(5370));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_EQ(window->frameGeometry().topLeft(), QPoint(200, 100));
+    ASSERT_EQ(dialog.frameGeometry().width() - dialog.width(),
+              window->frameGeometry().width() - window->width())
+        << "the two frames are alike";
     PlaceOverMainWindow(dialog, *window, 800);
-    const QRect main = window->frameGeometry();
-    const int outer = dialog.width() + (main.width() - window->width());
-    EXPECT_EQ(dialog.pos(), QPoint(main.left() + (main.width() - outer) / 2, main.top() + 53));
+    EXPECT_EQ(dialog.frameGeometry().topLeft(), QPoint(321, 153));
 }
 
 TEST_F(Shell, RememberedWindowsAreShownByTheirState) {
@@ -407,11 +425,20 @@ TEST_F(Shell, RememberedWindowsAreShownByTheirState) {
     EXPECT_EQ(other.frameGeometry().topLeft(), QPoint(200, 100));
     EXPECT_EQ(other.frameGeometry().size(), QSize(400, 300));
 
-    other.move(10, 10);
+    // Minimized: restored to where it was last shown normally, not to the
+    // remembered rectangle.
+    other.move(10, 20);
+    other.resize(330, 250);
+    QTest::qWait(20);
+    const QRect normal = other.frameGeometry();
+    ASSERT_EQ(normal.topLeft(), QPoint(10, 20));
     other.showMinimized();
+    QTest::qWait(20);
     ShowAtRememberedRect(other, rect, *window);
+    QTest::qWait(20);
     EXPECT_FALSE(other.isMinimized());
     EXPECT_TRUE(other.isVisible());
+    EXPECT_EQ(other.frameGeometry(), normal);
 
     other.showMaximized();
     const QRect maximized = other.geometry();

@@ -19,7 +19,8 @@
 namespace talvo::testing {
 
 // The main window as the program starts it, with its data files in a directory
-// of the test's own, a fixed clock and a seeded random source.
+// of the test's own, a fixed clock and a seeded random source that counts its
+// draws.
 class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override { StartWindow(); }
@@ -58,7 +59,7 @@ protected:
     std::unique_ptr<QObject> scope = std::make_unique<QObject>();
     TempDir dir;
     scmConcentration state;
-    TestRandom random{1};
+    CountingRandom random{1};
     FixedClock clock{OleDateFromLocal(2026, 12, 12, 12, 0, 0)};
     std::unique_ptr<frmConcentration> window;
 };
