@@ -21,7 +21,7 @@ struct Mouse : testing::WindowFixture {
         state.gstrPlayerName[0] = "Anonymous 2";
         state.gintPlayerRecord[0] = 2;
         state.gintCardsPerRow = 3;
-        QTest::keyClick(window.get(), Qt::Key_F5);
+        DealWithF5();
         pairs = testing::Pairs(window->game());
     }
     // A point of the client area in the coordinates of the window's handle.
@@ -54,7 +54,7 @@ struct Mouse : testing::WindowFixture {
 };
 
 TEST_F(Mouse, ADoubleClickOnASquareIsOneClickWithOneMemoryTest) {
-    QTest::keyClick(window.get(), Qt::Key_F5);  // Human vs. Computer at Medium
+    DealWithF5();  // Human vs. Computer at Medium
     const int draws = random.draws;
     DoubleClick(CentreOf(5));
     EXPECT_EQ(random.draws, draws + 1) << "one memory test";
@@ -86,7 +86,7 @@ TEST_F(Mouse, AQuickClickOnASquareJustAfterAClickBesideItIsStillAClick) {
     // The second press lands within the double-click distance of the first,
     // so Qt makes it a double-click; but the first press was on the board,
     // not on the square, and the square takes it as its own click.
-    QTest::keyClick(window.get(), Qt::Key_F5);  // 4 x 4: square 2 starts at 210
+    DealWithF5();  // 4 x 4: square 2 starts at 210
     const QRect square = window->squareLabel(2)->geometry();
     const QPoint beside(square.left() - 2, square.center().y());
     const QPoint inside(square.left() + 2, square.center().y());

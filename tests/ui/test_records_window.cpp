@@ -106,9 +106,8 @@ struct RecordsWindow : testing::WindowFixture {
 };
 
 TEST_F(RecordsWindow, RecordsLostDuringADealWarnOnlyOnceTheNewBoardIsDrawn) {
-    fs::remove(dir.Path() / "PlayerRecords.dat");  // the deal cannot read the totals
     bool warned = false;
-    WhenModalOpens([&](QWidget* modal) {
+    const auto atWarning = [&](QWidget* modal) {
         warned = true;
         EXPECT_EQ(modal->windowTitle(), "Player Records");
         EXPECT_EQ(window->squareCount(), 16) << "the board is dealt";
@@ -121,6 +120,14 @@ TEST_F(RecordsWindow, RecordsLostDuringADealWarnOnlyOnceTheNewBoardIsDrawn) {
         EXPECT_EQ(Caption("lblSkillLevel"), "(Medium)");
         EXPECT_FALSE(window->pictureNamed("picThinkerCenter")->isVisible());
         qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    };
+    // The New Game dialog has read the list of players; then the file goes, so
+    // the deal that follows cannot read the totals.
+    WhenModalOpens([&](QWidget* modal) {
+        ASSERT_NE(qobject_cast<frmNewGame*>(modal), nullptr);
+        fs::remove(dir.Path() / "PlayerRecords.dat");
+        WhenModalOpens(atWarning);
+        qobject_cast<frmNewGame*>(modal)->cmdOK()->click();
     });
     QTest::keyClick(window.get(), Qt::Key_F5);
     EXPECT_TRUE(warned);
@@ -129,7 +136,7 @@ TEST_F(RecordsWindow, RecordsLostDuringADealWarnOnlyOnceTheNewBoardIsDrawn) {
 
 TEST_F(RecordsWindow, RecordsLostAtAWinWarnOnlyOnceTheWinIsDrawn) {
     TwoPeopleOnThreeByThree();
-    QTest::keyClick(window.get(), Qt::Key_F5);
+    DealWithF5();
     const auto winning = testing::Pairs(window->game())[2];
     fs::remove(dir.Path() / "PlayerRecords.dat");  // the save of the win fails
     bool warned = false;
@@ -168,7 +175,7 @@ TEST_F(RecordsWindow, EachRecordWrittenIsDatedWhenItIsWritten) {
     }
 
     TwoPeopleOnThreeByThree();
-    QTest::keyClick(window.get(), Qt::Key_F5);
+    DealWithF5();
     PlayToPlayerOnesWin([] {});
     const auto saved = ReadRecordsFile(dir.Path() / "PlayerRecords.dat");
     ASSERT_EQ(saved.size(), 3u);
