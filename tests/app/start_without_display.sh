@@ -61,7 +61,7 @@ expect_refusal UnreachableWayland "$needs: the window system could not be reache
     WAYLAND_DISPLAY=talvo-no-such-display XDG_RUNTIME_DIR="$scratch"
 expect_refusal X11ChosenWithoutDisplay "$needs: the window system could not be reached." \
     QT_QPA_PLATFORM=xcb
-platform_argument= expect_running OffscreenByEnvironment QT_QPA_PLATFORM=offscreen
+platform_argument='' expect_running OffscreenByEnvironment QT_QPA_PLATFORM=offscreen
 platform_argument=offscreen expect_running OffscreenByArgument
 [ -f "$scratch/PlayerRecords.dat" ] || fail "the running game made no records file beside itself"
 
