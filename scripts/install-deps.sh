@@ -24,8 +24,8 @@ if [ ${#missing[@]} -eq 0 ]; then
     exit 0
 fi
 
-echo "Missing packages: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing the missing packages: ${missing[*]}"
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
     exit 0
@@ -34,7 +34,8 @@ fi
 # Stops before anything is built, with the command root has to run.
 cannot_install() {
     {
-        echo "Cannot install them: $1. As root, run:"
+        echo "Missing packages: ${missing[*]}; $1."
+        echo "As root, run:"
         echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}"
         echo "then run this command again."
     } >&2
@@ -42,10 +43,10 @@ cannot_install() {
 }
 
 if ! command -v sudo >/dev/null 2>&1; then
-    cannot_install "sudo is not installed"
+    cannot_install "sudo is not installed to install them"
 fi
-echo "Installing them with sudo apt-get (sudo may ask for your password)."
+echo "Installing the missing packages with sudo apt-get (sudo may ask for your password): ${missing[*]}"
 if ! sudo apt-get update -qq ||
     ! sudo apt-get install -y --no-install-recommends "${missing[@]}"; then
-    cannot_install "sudo apt-get did not succeed"
+    cannot_install "sudo apt-get could not install them"
 fi
