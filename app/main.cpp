@@ -1,14 +1,20 @@
 #include <QApplication>
 
 #include <filesystem>
+#include <memory>
 
 #include "core/program_state.h"
+#include "platform/qt/application_start.h"
 #include "platform/std/ole_date.h"
 #include "platform/std/random_source.h"
 #include "ui/frm_concentration.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    // Without a window system the game says so in one line and ends with 1.
+    const std::unique_ptr<QApplication> app = talvo::StartApplication(argc, argv);
+    if (!app) {
+        return 1;
+    }
     talvo::scmConcentration state;
     // One random source for the whole run, seeded once from the clock.
     talvo::SeededRandomSource random = talvo::SeededRandomSource::FromClock();

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever a Debian 12 machine lacks to build, test and
-# play Talvo Concentration. Packages already installed are left alone.
+# play Talvo Concentration. Packages already installed are left alone, and when
+# none is missing nothing else happens (no sudo, no network). Root installs
+# directly; an ordinary user through sudo. Without sudo, or when sudo does not
+# let the user install, it names the command to run as root and fails.
 set -euo pipefail
 
 packages=(
@@ -21,11 +24,29 @@ if [ ${#missing[@]} -eq 0 ]; then
     exit 0
 fi
 
-echo "Installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
-    sudo=()
-else
-    sudo=(sudo)
+    echo "Installing the missing packages: ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    exit 0
 fi
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# Stops before anything is built, with the command root has to run.
+cannot_install() {
+    {
+        echo "Missing packages: ${missing[*]}; $1."
+        echo "As root, run:"
+        echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+        echo "then run this command again."
+    } >&2
+    exit 1
+}
+
+if ! command -v sudo >/dev/null 2>&1; then
+    cannot_install "sudo is not installed to install them"
+fi
+echo "Installing the missing packages with sudo apt-get (sudo may ask for your password): ${missing[*]}"
+if ! sudo apt-get update -qq ||
+    ! sudo apt-get install -y --no-install-recommends "${missing[@]}"; then
+    cannot_install "sudo apt-get could not install them"
+fi

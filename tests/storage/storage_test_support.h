@@ -21,6 +21,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -56,18 +57,59 @@ inline Bytes Concat(std::initializer_list<Bytes> parts) {
     return all;
 }
 
-// Every file in the directory with its bytes (a directory shows as "<dir>").
-inline std::map<std::string, Bytes> Snapshot(const std::filesystem::path& directory) {
-    std::map<std::string, Bytes> files;
+// What a snapshot holds of one entry of a directory: its permission bits and
+// its bytes (a directory shows as "<dir>").
+struct EntryState {
+    std::filesystem::perms mode = std::filesystem::perms::none;
+    Bytes bytes;
+
+    bool operator==(const EntryState&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const EntryState& entry) {
+    out << "mode " << std::oct << static_cast<unsigned>(entry.mode) << std::dec << ", "
+        << entry.bytes.size() << " bytes:" << std::hex;
+    for (const std::uint8_t byte : entry.bytes) {
+        out << ' ' << static_cast<unsigned>(byte);
+    }
+    return out << std::dec;
+}
+
+// Reads a file whatever its permission bits say, as root would. A file the
+// test made unreadable is made readable to its owner for the moment of the
+// read and then given its own bits back, so that an ordinary user sees the
+// same bytes as root.
+inline Bytes ReadBytesWhateverTheMode(const std::filesystem::path& path,
+                                      std::filesystem::perms mode) {
+    using std::filesystem::perms;
+    if ((mode & perms::owner_read) != perms::none) {
+        return ReadBytes(path);
+    }
+    std::filesystem::permissions(path, perms::owner_read, std::filesystem::perm_options::add);
+    struct RestoreMode {
+        const std::filesystem::path& path;
+        perms mode;
+        ~RestoreMode() {
+            std::error_code ignored;
+            std::filesystem::permissions(path, mode, ignored);
+        }
+    } restore{path, mode};
+    return ReadBytes(path);
+}
+
+// Every entry of the directory with its permission bits and bytes.
+inline std::map<std::string, EntryState> Snapshot(const std::filesystem::path& directory) {
+    std::map<std::string, EntryState> entries;
     for (const auto& entry : std::filesystem::directory_iterator(directory)) {
         const std::string name = entry.path().filename().string();
+        const std::filesystem::perms mode = entry.symlink_status().permissions();
         if (entry.is_directory()) {
-            files[name] = Bytes{'<', 'd', 'i', 'r', '>'};
+            entries[name] = {mode, Bytes{'<', 'd', 'i', 'r', '>'}};
         } else {
-            files[name] = ReadBytes(entry.path());
+            entries[name] = {mode, ReadBytesWhateverTheMode(entry.path(), mode)};
         }
     }
-    return files;
+    return entries;
 }
 
 // How a child process ended, and what it reported on the way.

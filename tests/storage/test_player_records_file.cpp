@@ -13,6 +13,7 @@
 
 #include "platform/std/ole_date.h"
 #include "storage/settings_file.h"
+#include "storage_fixtures.h"
 #include "tests/storage/storage_test_support.h"
 
 namespace talvo {
@@ -146,10 +147,6 @@ void PrintTo(const DamagedCase& c, std::ostream* out) {
 class DamagedRecordsFileTest : public PlayerRecordsFileTest,
                                public ::testing::WithParamInterface<DamagedCase> {};
 
-Bytes Fixture(const char* name) {
-    return ReadBytes(std::filesystem::path(TALVO_STORAGE_FIXTURES) / name);
-}
-
 std::vector<DamagedCase> DamagedCases() {
     const Bytes one = Record("Anonymous 1", 9, 8, 7, 41000.25);
     const Bytes two = Record("Anonymous 2", 1, 2, 3, 41001.0);
@@ -163,7 +160,7 @@ std::vector<DamagedCase> DamagedCases() {
     const Bytes nanDates =
         Concat({Record("Anonymous 1", 4, 4, 4, kNaN), Record("Anonymous 2", 0, 0, 0, 2.0),
                 Record("Computer", 1, 1, 1, -kInfinity), Record("Nan Date", 5, 5, 5, kNaN)});
-    const Bytes mixed = Fixture("records_mixed_damage.dat");
+    const Bytes mixed = testing::StorageFixture("records_mixed_damage.dat");
     return {
         {"Empty", {}, FixedRecords(kNow), 3},
         {"OneRecord", one,
@@ -411,7 +408,7 @@ class LostRecordsFileTest : public PlayerRecordsFileTest,
 TEST_P(LostRecordsFileTest, EveryOperationThrows) {
     records.PrepareAtStartUp();
     GetParam().damage(Path());
-    std::map<std::string, Bytes> before = testing::Snapshot(dir.Path());
+    const auto before = testing::Snapshot(dir.Path());
 
     EXPECT_THROW(records.RecordCount(), RecordFileError);
     EXPECT_THROW(records.ReadRecord(1), RecordFileError);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "storage_fixtures.h"
 #include "tests/storage/storage_test_support.h"
 
 namespace talvo {
@@ -60,10 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         StoredSettingsCase{"GridOutOfRange", {0x00, 0x00, 0x02, 0x00, 0x05, 0x00}, {0, 4, 5}},
         StoredSettingsCase{"SkillOutOfRange", {0x00, 0x00, 0x07, 0x00, 0x09, 0x00}, {0, 7, 3}},
         StoredSettingsCase{"ModeOutOfRange", {0x01, 0x00, 0x03, 0x00, 0x01, 0x00}, {-1, 3, 1}},
-        StoredSettingsCase{
-            "FixtureAllOutOfRange",
-            ReadBytes(std::filesystem::path(TALVO_STORAGE_FIXTURES) / "settings_out_of_range.dat"),
-            {-1, 4, 3}},
+        StoredSettingsCase{"FixtureAllOutOfRange",
+                           testing::StorageFixture("settings_out_of_range.dat"),
+                           {-1, 4, 3}},
         StoredSettingsCase{"Empty", {}, {-1, 4, 3}},
         StoredSettingsCase{"TooShort", {0x00, 0x00, 0x08, 0x00}, {-1, 4, 3}},
         StoredSettingsCase{

@@ -1,0 +1,64 @@
+#include "platform/qt/application_start.h"
+
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace talvo {
+namespace {
+
+constexpr const char* kNeedsSession =
+    "Talvo Concentration needs a graphical session (an X11 or Wayland display)";
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0';
+}
+
+// Qt takes a platform from the environment, from -platform on the command
+// line, or from the display variables of an X11 or Wayland session.
+bool WindowSystemNamed(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            return true;
+        }
+    }
+    return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+// While the application object is being made, a fatal message can only mean
+// that no platform could be started: Qt's own advice (reinstall) does not fit
+// and its abort would look like a crash, so the game ends plainly. Other
+// messages, such as the display that could not be reached, pass through.
+void StartMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: the window system could not be reached.\n", kNeedsSession);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (previousHandler != nullptr) {
+        previousHandler(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+    if (!WindowSystemNamed(argc, argv)) {
+        std::fprintf(stderr, "%s: DISPLAY and WAYLAND_DISPLAY are not set.\n", kNeedsSession);
+        return nullptr;
+    }
+    previousHandler = qInstallMessageHandler(StartMessageHandler);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    return application;
+}
+
+}  // namespace talvo
