@@ -2,9 +2,7 @@
 
 #include <QMoveEvent>
 
-#include "core/colors.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/vb_color.h"
+#include "ui/window_look.h"
 
 namespace talvo {
 
@@ -14,16 +12,15 @@ FixedDialog::FixedDialog(QSize clientSize, bool movable, QWidget* parent)
       movable_(movable) {
     setModal(true);
     setFixedSize(clientSize);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, ToQColor(kWindowBackground));
-    background.setColor(QPalette::Button, ToQColor(kWindowBackground));
-    setPalette(background);
-    setAutoFillBackground(true);
-    setFont(SansSerifFont(8.25));
+    ApplyWindowLook(*this);
+}
+
+void FixedDialog::PinWhereItStands() {
+    placedAt_ = pos();
 }
 
 int FixedDialog::ExecWherePlaced() {
-    placedAt_ = pos();
+    PinWhereItStands();
     const int result = exec();
     // The window that opened the dialog takes the keyboard again, as it does
     // on every desktop once a modal dialog has gone.

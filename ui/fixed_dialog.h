@@ -20,7 +20,10 @@ public:
     bool isMovable() const { return movable_; }
 
 protected:
-    // Shows the dialog modal where it has been placed and returns when it closes.
+    // Pins the dialog where it stands now: dragged, it goes back there.
+    void PinWhereItStands();
+    // Pins the dialog, shows it modal and returns when it closes; the window
+    // that opened it then takes the keyboard again.
     int ExecWherePlaced();
     void moveEvent(QMoveEvent* event) override;
 

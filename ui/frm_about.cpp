@@ -40,19 +40,11 @@ QString frmAbout::WebsiteAddress() {
 }
 
 frmAbout::frmAbout(QWidget& mainWindow, UrlOpener openUrl)
-    : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : FixedDialog({TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips)}, false,
+                  &mainWindow),
       openUrl_(std::move(openUrl)) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral(" About Talvo Concentration"));
-    setModal(true);
-    setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, ToQColor(kWindowBackground));
-    background.setColor(QPalette::Button, ToQColor(kWindowBackground));
-    setPalette(background);
-    setAutoFillBackground(true);
-    setFont(SansSerifFont(8.25));
 
     // The thinker keeps its proportions inside its 630 x 975 twip box.
     auto* picThinker = new SvgPicture(QStringLiteral(":/artwork/thinker.svg"), this);
@@ -110,7 +102,7 @@ void frmAbout::Form_Load(const QWidget& mainWindow) {
                 .arg(QLatin1String(kVersion), QLatin1String(kReleaseDate), QLatin1String(kAuthor)));
     // Centred on the main window's width, 1360 twips below its top.
     PlaceOverMainWindow(*this, mainWindow, kOffsetBelowMainTopTwips);
-    placedAt_ = pos();
+    PinWhereItStands();  // the box cannot be dragged
 }
 
 void frmAbout::lblWebsite_Click() {
@@ -125,7 +117,7 @@ void frmAbout::lblWebsite_Click() {
 }
 
 void frmAbout::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
+    FixedDialog::paintEvent(event);
     // The etched separator: a grey line over a white one two pixels wide.
     QPainter painter(this);
     const int top = TwipsToPixels(2625);
@@ -134,16 +126,6 @@ void frmAbout::paintEvent(QPaintEvent* event) {
                      ToQColor(kEtchWhite));
     painter.fillRect(QRect(QPoint(left, top), QPoint(TwipsToPixels(4560), top)),
                      ToQColor(kEtchGrey));
-}
-
-void frmAbout::moveEvent(QMoveEvent* event) {
-    QDialog::moveEvent(event);
-    // The box cannot be dragged: it goes back where it was placed.
-    if (!placing_ && isVisible() && pos() != placedAt_) {
-        placing_ = true;
-        move(placedAt_);
-        placing_ = false;
-    }
 }
 
 }  // namespace talvo

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QDialog>
-#include <QPoint>
-
 #include "platform/qt/url_opener.h"
+#include "ui/fixed_dialog.h"
 
 class QPushButton;
 
@@ -16,7 +14,7 @@ class SvgPicture;
 // link to its web site that opens in the user's browser. Modal; it places
 // itself over the main window when it loads, and OK (also Enter, Esc and the
 // close box) unloads it.
-class frmAbout : public QDialog {
+class frmAbout : public FixedDialog {
     Q_OBJECT
 
 public:
@@ -31,7 +29,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     VbLabel* AddLabel(const char* name, const QString& caption, int leftTwips, int topTwips,
@@ -42,8 +39,6 @@ private:
     UrlOpener openUrl_;
     VbLabel* lblWebsite_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
-    QPoint placedAt_;
-    bool placing_ = false;
 };
 
 }  // namespace talvo

@@ -17,9 +17,9 @@
 #include "platform/std/units.h"
 #include "ui/frm_about.h"
 #include "ui/frm_concentration.h"
+#include "ui/frm_help.h"
 #include "ui/frm_new_game.h"
 #include "ui/frm_options.h"
-#include "ui/frm_help.h"
 #include "ui/frm_statistics.h"
 #include "ui/window_placement.h"
 

@@ -13,6 +13,7 @@
 #include "platform/std/units.h"
 #include "ui/svg_picture.h"
 #include "ui/vb_label.h"
+#include "ui/window_look.h"
 #include "ui/window_placement.h"
 
 namespace talvo {
@@ -59,12 +60,7 @@ frmHelp::frmHelp(scmConcentration& state, const QWidget& mainWindow)
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral(" Help - Talvo Concentration"));
     setWindowIcon(SvgIcon(QStringLiteral(":/artwork/icon.svg")));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, ToQColor(kWindowBackground));
-    background.setColor(QPalette::Button, ToQColor(kWindowBackground));
-    setPalette(background);
-    setAutoFillBackground(true);
-    setFont(SansSerifFont(8.25));
+    ApplyWindowLook(*this);
 
     txtHelp_ = new QPlainTextEdit(this);
     txtHelp_->setObjectName(QStringLiteral("txtHelp"));

@@ -10,6 +10,7 @@
 #include "core/new_game_rules.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/twips_geometry.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
 #include "ui/name_combo_box.h"
@@ -20,10 +21,6 @@ namespace {
 
 constexpr int kClientWidthTwips = 4680;
 constexpr int kClientHeightTwips = 5370;
-
-QRect TwipsToPixelRect(int left, int top, int width, int height) {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
 
 VbLabel* AddHeading(QWidget* parent, const char* name, const char* caption, QRect place,
                     const QFont& font) {

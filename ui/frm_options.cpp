@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/twips_geometry.h"
 #include "platform/std/units.h"
 #include "storage/default_settings.h"
 #include "ui/vb_label.h"
@@ -12,10 +13,6 @@ namespace talvo {
 namespace {
 
 constexpr int kClientSizeTwips = 4680;
-
-QRect TwipsToPixelRect(int left, int top, int width, int height) {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
 
 }  // namespace
 

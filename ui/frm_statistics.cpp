@@ -12,10 +12,12 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/general_date.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/twips_geometry.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
 #include "ui/svg_picture.h"
 #include "ui/vb_label.h"
+#include "ui/window_look.h"
 #include "ui/window_placement.h"
 
 namespace talvo {
@@ -37,10 +39,6 @@ constexpr ColumnArea kColumnAreas[] = {
     {"lblLoss", StatisticsTable::kLoss, 2100, 750}, {"lblTie", StatisticsTable::kTie, 2850, 675},
     {"lblAvg", StatisticsTable::kAvg, 3525, 675},   {"lblAge", StatisticsTable::kAge, 4200, 1800},
 };
-
-QRect TwipsToPixelRect(int left, int top, int width, int height) {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
 
 const QString& InstructionsCaption() {
     static const QString caption = QStringLiteral(
@@ -91,13 +89,10 @@ frmStatistics::frmStatistics(scmConcentration& state, RecordsService& records, Q
     setWindowIcon(SvgIcon(QStringLiteral(":/artwork/icon.svg")));
     setModal(false);
     setFixedSize(ClientSize());
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, ToQColor(kWindowBackground));
-    colours.setColor(QPalette::Button, ToQColor(kWindowBackground));
-    colours.setColor(QPalette::WindowText, ToQColor(kBlack));
-    setPalette(colours);
-    setAutoFillBackground(true);
-    setFont(SansSerifFont(8.25));
+    ApplyWindowLook(*this);
+    QPalette text = palette();
+    text.setColor(QPalette::WindowText, ToQColor(kBlack));
+    setPalette(text);
 
     BuildControls();
     // Key preview: F12 and F1 reach the window whichever control has the focus.

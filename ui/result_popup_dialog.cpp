@@ -60,21 +60,10 @@ QSize ResultPopupDialog::ClientSize() {
 }
 
 ResultPopupDialog::ResultPopupDialog(ResultPopup popup, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      popup_(popup) {
+    : FixedDialog(ClientSize(), DesignOf(popup).movable, parent), popup_(popup) {
     const PopupDesign& design = DesignOf(popup);
-    movable_ = design.movable;
     setWindowTitle(QString::fromLatin1(design.caption));
     setWindowIcon(SvgIcon(QString::fromLatin1(design.icon)));
-    setModal(true);
-    setFixedSize(ClientSize());
-    QPalette background = palette();
-    background.setColor(QPalette::Window, ToQColor(kWindowBackground));
-    background.setColor(QPalette::Button, ToQColor(kWindowBackground));
-    setPalette(background);
-    setAutoFillBackground(true);
-    setFont(SansSerifFont(8.25));
 
     message_ = new VbLabel(this);
     message_->setObjectName(QStringLiteral("lblMessage"));
@@ -146,7 +135,7 @@ PopupButton ResultPopupDialog::Ask(const PopupMessage& message) {
     message_->setTextColor(ToQColor(message.textColor));
     message_->setCaption(QString::fromStdString(message.text));
     answer_ = PopupButton::CloseBox;
-    placedAt_ = pos();
+    PinWhereItStands();
     exec();
     return answer_;
 }
@@ -175,17 +164,6 @@ void ResultPopupDialog::closeEvent(QCloseEvent* event) {
     answer_ = PopupButton::CloseBox;
     QDialog::closeEvent(event);
     closing_ = false;
-}
-
-void ResultPopupDialog::moveEvent(QMoveEvent* event) {
-    QDialog::moveEvent(event);
-    // The winner and match pop-ups cannot be dragged: they go back where they
-    // were placed.
-    if (!movable_ && !placing_ && isVisible() && pos() != placedAt_) {
-        placing_ = true;
-        move(placedAt_);
-        placing_ = false;
-    }
 }
 
 }  // namespace talvo

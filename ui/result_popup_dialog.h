@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QDialog>
-#include <QPoint>
-
 #include "core/result_popups.h"
+#include "ui/fixed_dialog.h"
 
 class QPushButton;
 
@@ -17,7 +15,7 @@ class SvgPicture;
 // only by the table in the source file. Shown modal; the answer is the button
 // that closed it. Esc presses the cancel button (OK or Keep Playing), Enter the
 // default one (OK or New Game); the close box counts as OK or Keep Playing.
-class ResultPopupDialog : public QDialog {
+class ResultPopupDialog : public FixedDialog {
     Q_OBJECT
 
 public:
@@ -32,13 +30,11 @@ public:
     QPushButton* okButton() const { return ok_; }
     QPushButton* keepPlayingButton() const { return keepPlaying_; }
     QPushButton* newGameButton() const { return newGame_; }
-    bool isMovable() const { return movable_; }
 
     // Client-area size, the same for all five.
     static QSize ClientSize();
 
 protected:
-    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
@@ -48,15 +44,12 @@ private:
     void Answer(PopupButton button);
 
     ResultPopup popup_;
-    bool movable_ = false;
     VbLabel* message_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* keepPlaying_ = nullptr;
     QPushButton* newGame_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     PopupButton answer_ = PopupButton::CloseBox;
-    QPoint placedAt_;
-    bool placing_ = false;
     bool closing_ = false;
 };
 

@@ -3,14 +3,11 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include "platform/qt/twips_geometry.h"
 #include "platform/std/units.h"
 
 namespace talvo {
 namespace {
-
-QRect TwipsToPixelRect(int left, int top, int width, int height) {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
 
 QRadioButton* AddOption(QWidget* parent, const QString& name, const char* caption,
                         const char* toolTip, QRect place) {
