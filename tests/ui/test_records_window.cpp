@@ -66,43 +66,9 @@ int OpenHandlesOn(const fs::path& file) {
 }
 
 struct RecordsWindow : testing::WindowFixture {
-    // Two people on a 3 x 3 board; player 1 takes three pairs while player 2
-    // misses, answering each pop-up with Esc and each message box with OK.
-    // `atWarning` runs when the warning opens.
-    void PlayToPlayerOnesWin(const std::function<void()>& atWarning) {
-        const auto pairs = testing::Pairs(window->game());
-        const std::function<void(QWidget*)> answer = [this, atWarning](QWidget* modal) {
-            titles.push_back(modal->windowTitle());
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                atWarning();
-                box->button(QMessageBox::Ok)->click();
-            } else {
-                QTest::keyClick(modal, Qt::Key_Escape);
-            }
-        };
-        const int clicks[] = {pairs[0].first, pairs[0].second, pairs[2].first, pairs[3].first,
-                              pairs[1].first, pairs[1].second, pairs[2].first, pairs[3].first,
-                              pairs[2].first, pairs[2].second};
-        for (std::size_t i = 0; i < std::size(clicks); ++i) {
-            if (i % 2 == 1) {
-                WhenModalOpens(answer);
-                if (i == 9)
-                    WhenModalOpens(answer);  // the warning, then the winner
-            }
-            QTest::mouseClick(window->squareLabel(clicks[i]), Qt::LeftButton);
-            QTest::qWait(5);
-        }
-    }
-    void TwoPeopleOnThreeByThree() {
-        state.gblnComputerMode = false;
-        state.gstrPlayerName[0] = "Anonymous 2";
-        state.gintPlayerRecord[0] = 2;
-        state.gintCardsPerRow = 3;
-    }
     QString Caption(const char* label) const {
         return window->labelNamed(QString::fromLatin1(label))->caption();
     }
-    std::vector<QString> titles;
 };
 
 TEST_F(RecordsWindow, RecordsLostDuringADealWarnOnlyOnceTheNewBoardIsDrawn) {

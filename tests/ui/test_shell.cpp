@@ -30,22 +30,6 @@ struct Shell : testing::WindowFixture {
         EXPECT_NE(action, nullptr) << name;
         return action;
     }
-    // Answers the next message box with OK or Cancel and remembers it.
-    void AnswerMessageBox(bool ok) {
-        WhenModalOpens([this, ok](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr);
-            asked.push_back({box->windowTitle(), box->text(), box->icon(),
-                             box->defaultButton() == box->button(QMessageBox::Cancel)});
-            (ok ? box->button(QMessageBox::Ok) : box->button(QMessageBox::Cancel))->click();
-        });
-    }
-    struct Asked {
-        QString title, text;
-        QMessageBox::Icon icon;
-        bool cancelIsDefault;
-    };
-    std::vector<Asked> asked;
 };
 
 std::vector<QAction*> ItemsOf(QMenu* menu) {
@@ -347,35 +331,11 @@ TEST_F(Shell, AMissingProgramDirectoryMeansNoRecordsAndNoMessage) {
 }
 
 TEST_F(Shell, RecordsLostAfterStartUpWarnOnceAndGreyOptions) {
-    state.gblnComputerMode = false;
-    state.gstrPlayerName[0] = "Anonymous 2";
-    state.gintPlayerRecord[0] = 2;
-    state.gintCardsPerRow = 3;
+    TwoPeopleOnThreeByThree();
     DealWithF5();
     fs::remove(dir.Path() / "PlayerRecords.dat");  // the file vanishes under the game
-    const auto pairs = testing::Pairs(window->game());
     // Player 1 takes three pairs while player 2 misses: the win is saved.
-    std::vector<QString> titles;
-    const std::function<void(QWidget*)> answer = [&](QWidget* modal) {
-        titles.push_back(modal->windowTitle());
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            box->button(QMessageBox::Ok)->click();
-        } else {
-            QTest::keyClick(modal, Qt::Key_Escape);
-        }
-    };
-    const int clicks[] = {pairs[0].first, pairs[0].second, pairs[2].first, pairs[3].first,
-                          pairs[1].first, pairs[1].second, pairs[2].first, pairs[3].first,
-                          pairs[2].first, pairs[2].second};
-    for (std::size_t i = 0; i < std::size(clicks); ++i) {
-        if (i % 2 == 1) {
-            WhenModalOpens(answer);
-            if (i == 9)
-                WhenModalOpens(answer);  // the warning comes before the winner
-        }
-        QTest::mouseClick(window->squareLabel(clicks[i]), Qt::LeftButton);
-        QTest::qWait(5);
-    }
+    PlayToPlayerOnesWin([] {});
     const auto warnings = std::count(titles.begin(), titles.end(), QString("Player Records"));
     EXPECT_EQ(warnings, 1);
     EXPECT_EQ(titles.back(), " Winner!");

@@ -73,22 +73,6 @@ struct Statistics : testing::WindowFixture {
         }
         return names;
     }
-    // Answers the next message box and remembers what it asked.
-    void AnswerMessageBox(bool ok) {
-        WhenModalOpens([this, ok](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr);
-            asked.push_back({box->windowTitle(), box->text(), box->icon(),
-                             box->defaultButton() == box->button(QMessageBox::Cancel)});
-            (ok ? box->button(QMessageBox::Ok) : box->button(QMessageBox::Cancel))->click();
-        });
-    }
-    struct Asked {
-        QString title, text;
-        QMessageBox::Icon icon;
-        bool cancelIsDefault;
-    };
-    std::vector<Asked> asked;
 };
 
 // Dark pixels (text) in a band of the window's drawing.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -48,6 +49,60 @@ protected:
         EXPECT_TRUE(
             QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
     }
+
+    // Answers the next message box with OK or Cancel and remembers it.
+    void AnswerMessageBox(bool ok) {
+        WhenModalOpens([this, ok](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            asked.push_back({box->windowTitle(), box->text(), box->icon(),
+                             box->defaultButton() == box->button(QMessageBox::Cancel)});
+            (ok ? box->button(QMessageBox::Ok) : box->button(QMessageBox::Cancel))->click();
+        });
+    }
+    struct Asked {
+        QString title, text;
+        QMessageBox::Icon icon;
+        bool cancelIsDefault;
+    };
+    std::vector<Asked> asked;
+
+    // Two people on a 3 x 3 board; player 1 takes three pairs while player 2
+    // misses, answering each pop-up with Esc and each message box with OK.
+    // `atWarning` runs when the warning opens.
+    void PlayToPlayerOnesWin(const std::function<void()>& atWarning) {
+        const auto pairs = testing::Pairs(window->game());
+        const std::function<void(QWidget*)> answer = [this, atWarning](QWidget* modal) {
+            titles.push_back(modal->windowTitle());
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                atWarning();
+                box->button(QMessageBox::Ok)->click();
+            } else {
+                QTest::keyClick(modal, Qt::Key_Escape);
+            }
+        };
+        const int clicks[] = {pairs[0].first, pairs[0].second, pairs[2].first, pairs[3].first,
+                              pairs[1].first, pairs[1].second, pairs[2].first, pairs[3].first,
+                              pairs[2].first, pairs[2].second};
+        for (std::size_t i = 0; i < std::size(clicks); ++i) {
+            if (i % 2 == 1) {
+                WhenModalOpens(answer);
+                if (i == 9)
+                    WhenModalOpens(answer);  // the warning, then the winner
+            }
+            QTest::mouseClick(window->squareLabel(clicks[i]), Qt::LeftButton);
+            QTest::qWait(5);
+        }
+    }
+    // The settings of a Human vs. Human game on 3 x 3, for the next deal.
+    void TwoPeopleOnThreeByThree() {
+        state.gblnComputerMode = false;
+        state.gstrPlayerName[0] = "Anonymous 2";
+        state.gintPlayerRecord[0] = 2;
+        state.gintCardsPerRow = 3;
+    }
+    // The titles of the modal windows that PlayToPlayerOnesWin answered.
+    std::vector<QString> titles;
 
     void StartWindow() {
         window = std::make_unique<frmConcentration>(state, random, dir.Path(), clock);
