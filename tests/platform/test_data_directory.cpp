@@ -41,6 +41,7 @@ TEST(UserDataFolderTest, FollowsTheBaseDirectoryRules) {
 // and a user's home and data folder that do not exist yet.
 class ProgramDirectoryTest : public ::testing::Test {
 protected:
+    void SetUp() override { fs::create_directories(bin_); }
     void Install() {
         fs::create_directories(bin_.parent_path() / "share" / "talvo-concentration");
         std::ofstream(bin_ / kMarker) << "installed\n";
@@ -52,7 +53,6 @@ protected:
     const fs::path bin_ = temp_ / "prefix" / "bin";
     const fs::path home_ = temp_ / "home";
     const fs::path dataHome_ = temp_ / "xdg" / "data";
-    void SetUp() override { fs::create_directories(bin_); }
 };
 
 TEST_F(ProgramDirectoryTest, AGameNotInstalledKeepsItsFilesBesideItself) {
