@@ -5,6 +5,7 @@
 
 #include "core/program_state.h"
 #include "platform/qt/application_start.h"
+#include "platform/std/data_directory.h"
 #include "platform/std/ole_date.h"
 #include "platform/std/random_source.h"
 #include "ui/frm_concentration.h"
@@ -15,13 +16,17 @@ int main(int argc, char* argv[]) {
     if (!app) {
         return 1;
     }
+    // Lets a Wayland desktop match the window to the game's menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TALVO_APP_ID));
     talvo::scmConcentration state;
     // One random source for the whole run, seeded once from the clock.
     talvo::SeededRandomSource random = talvo::SeededRandomSource::FromClock();
     const talvo::SystemClock clock;
-    // The records and settings files live beside the executable.
+    // The records and settings files live beside the executable, or, for an
+    // installed game, in the user's data folder.
     const std::filesystem::path programDirectory =
-        QCoreApplication::applicationDirPath().toStdString();
+        talvo::ProgramDirectory(QCoreApplication::applicationDirPath().toStdString(),
+                                TALVO_INSTALL_MARKER, talvo::UserFoldersOfThisProcess());
     talvo::frmConcentration window(state, random, programDirectory, clock);
     window.Form_Load();
     window.show();

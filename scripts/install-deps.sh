@@ -11,6 +11,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
     libgtest-dev
     fonts-liberation fonts-dejavu-core
+    appstream desktop-file-utils
 )
 
 missing=()
