@@ -224,8 +224,10 @@ void frmConcentration::RenderSpokenTexts() {
     const BoardLook& look = game_.Look();
     for (std::size_t i = 0; i < squares_.size(); ++i) {
         const int square = static_cast<int>(i) + 1;
-        SetSpokenName(*squares_[i], Q(SquareSpokenName(look, square)));
+        // The description first: screen readers speak the square in focus when
+        // its name changes, and its description should then be the new one.
         SetSpokenDescription(*squares_[i], Q(SquareSpokenDescription(look, square)));
+        SetSpokenName(*squares_[i], Q(SquareSpokenName(look, square)));
     }
     // The names and counts of the score panels say whose they are.
     for (const int slot : kSlotsInOrder) {

@@ -258,6 +258,10 @@ struct TurningUp {
     Qt::Key key;  // Qt::Key_unknown: a click of the mouse
 };
 
+void PrintTo(const TurningUp& way, std::ostream* out) {
+    *out << way.name;
+}
+
 class KeyboardTurnsUp : public Keyboard, public ::testing::WithParamInterface<TurningUp> {};
 
 // The same game played by the rules alone, clicked square by square, is what
@@ -395,6 +399,10 @@ struct SpecifiedKey {
     Qt::KeyboardModifiers modifiers;
     const char* modalTitle;  // nullptr: no modal window
 };
+
+void PrintTo(const SpecifiedKey& key, std::ostream* out) {
+    *out << key.name;
+}
 
 class KeyboardKeepsKeys : public Keyboard, public ::testing::WithParamInterface<SpecifiedKey> {};
 
