@@ -3,10 +3,13 @@
 #include <QAction>
 #include <QLayout>
 
+#include "core/board_speech.h"
 #include "core/colors.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
+#include "ui/accessibility.h"
+#include "ui/board_keyboard.h"
 #include "ui/frm_help.h"
 #include "ui/result_popup_dialog.h"
 #include "ui/svg_picture.h"
@@ -57,6 +60,7 @@ frmConcentration::frmConcentration(scmConcentration& state, RandomSource& random
 
     BuildMenus();
     BuildPanels();
+    keyboard_ = new BoardKeyboard(*this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Render();
 }
@@ -212,6 +216,32 @@ void frmConcentration::Render() {
     picThinkerRight_->setVisible(look.picThinkerRightVisible);
     mnuViewCheatMode_->setChecked(look.mnuViewCheatModeChecked);
     mnuAllCheatMode_->setChecked(look.mnuAllCheatModeChecked);
+    RenderSpokenTexts();
+    keyboard_->Sync();
+}
+
+void frmConcentration::RenderSpokenTexts() {
+    const BoardLook& look = game_.Look();
+    for (std::size_t i = 0; i < squares_.size(); ++i) {
+        const int square = static_cast<int>(i) + 1;
+        // The description first: screen readers speak the square in focus when
+        // its name changes, and its description should then be the new one.
+        SetSpokenDescription(*squares_[i], Q(SquareSpokenDescription(look, square)));
+        SetSpokenName(*squares_[i], Q(SquareSpokenName(look, square)));
+    }
+    // The names and counts of the score panels say whose they are.
+    for (const int slot : kSlotsInOrder) {
+        const auto s = static_cast<std::size_t>(slot);
+        const QString who = Q(look.lblNamePlayer[s]);
+        SetSpokenDescription(*lblNamePlayer_[s], slot == kSlotPlayer1 ? QStringLiteral("Player 1")
+                                                                      : QStringLiteral("Player 2"));
+        SetSpokenDescription(*lblMatchesPlayer_[s], QStringLiteral("Matches of ") + who);
+        SetSpokenDescription(*lblMovesPlayer_[s], QStringLiteral("Moves of ") + who);
+        SetSpokenDescription(*lblWinPlayer_[s], QStringLiteral("Wins of ") + who);
+        SetSpokenDescription(*lblLossPlayer_[s], QStringLiteral("Losses of ") + who);
+        SetSpokenDescription(*lblTiePlayer_[s], QStringLiteral("Ties of ") + who);
+    }
+    SetSpokenDescription(*lblPlayerTurn_, computerTurnSpoken_);
 }
 
 void frmConcentration::RenderSquares() {
@@ -265,6 +295,11 @@ void frmConcentration::PlayStep(const std::function<void()>& step) {
         const Running running(stepsRunning_);
         step();
     }
+    if (state_.gblnNewGame) {
+        // A new game was dealt, from the New Game dialog or a pop-up.
+        keyboard_->ForgetSquare();
+        computerTurnSpoken_.clear();
+    }
     Render();
     ShowRecordsLostWarningIfDue();
 }
@@ -281,8 +316,30 @@ PopupButton frmConcentration::ShowResultPopup(ResultPopup popup, const PopupMess
     Render();  // everything the pop-up announces is on the board before it opens
     ShowRecordsLostWarningIfDue();
     ResultPopupDialog* dialog = popupDialog(popup);
+    const QString spoken = SpokenResult(popup, message);
+    SetSpokenDescription(*dialog, spoken);
+    if (state_.gblnComputerMode && !state_.gblnPlayer1) {
+        // The computer's pair is scored: the turn label keeps what it did
+        // for screen readers, with the no-more-squares pop-up that may follow.
+        computerTurnSpoken_ = popup == ResultPopup::EmptyGrid && !computerTurnSpoken_.isEmpty()
+                                  ? computerTurnSpoken_ + QLatin1Char(' ') + spoken
+                                  : spoken;
+        SetSpokenDescription(*lblPlayerTurn_, computerTurnSpoken_);
+    }
     PlaceOverMainWindow(*dialog, *this, kPopupOffsetTwips);
     return dialog->Ask(message);
+}
+
+QString frmConcentration::SpokenResult(ResultPopup popup, const PopupMessage& message) const {
+    QString spoken = Q(message.text);
+    if (popup != ResultPopup::EmptyGrid) {
+        // The pair that is scored, still turned up on the board.
+        const std::array<int, 2>& pick = game_.Game().mintPick;
+        const std::string& player =
+            state_.gstrPlayerName[static_cast<std::size_t>(state_.CurrentSlot())];
+        spoken = Q(PairSpoken(game_.Look(), player, pick[0], pick[1])) + QLatin1Char(' ') + spoken;
+    }
+    return spoken;
 }
 
 }  // namespace talvo

@@ -23,6 +23,7 @@ namespace talvo {
 
 class VbLabel;
 class SvgPicture;
+class BoardKeyboard;
 class ResultPopupDialog;
 class frmNewGame;
 class frmOptions;
@@ -70,6 +71,8 @@ public:
     void Render();
 
     ConcentrationGame& game() { return game_; }
+    // Arrow keys, Space and Enter on the board.
+    BoardKeyboard& keyboard() const { return *keyboard_; }
     RecordsService& records() { return records_; }
     QWidget* clientArea() const { return client_; }
     VbLabel* squareLabel(int square) const;
@@ -112,6 +115,10 @@ private:
     QAction* AddCommand(QMenu* menu, const char* name, const char* caption,
                         void (frmConcentration::*command)(), const QKeySequence& key = {});
     void RenderSquares();
+    void RenderSpokenTexts();
+    // What screen readers hear when the pop-up opens: the pair just turned up
+    // and the pop-up's message.
+    QString SpokenResult(ResultPopup popup, const PopupMessage& message) const;
     void OnSquareClicked(int square);
     // Runs one step of the rules, then draws the board it leaves and only then
     // warns that the records were lost, if the step lost them.
@@ -134,6 +141,10 @@ private:
     std::array<VbLabel*, 2> lblTiePlayer_{};
     VbLabel* lblPlayerTurn_ = nullptr;
     VbLabel* lblSkillLevel_ = nullptr;
+    BoardKeyboard* keyboard_ = nullptr;  // a child object
+    // The computer's last turn as screen readers hear it; the turn label's
+    // description until the next deal.
+    QString computerTurnSpoken_;
     SvgPicture* picThinkerCenter_ = nullptr;
     SvgPicture* picThinkerLeft_ = nullptr;
     SvgPicture* picThinkerRight_ = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/print_image.h"
 #include "platform/std/units.h"
+#include "ui/board_keyboard.h"
 #include "ui/frm_about.h"
 #include "ui/frm_concentration.h"
 #include "ui/frm_help.h"
@@ -292,6 +293,9 @@ void frmConcentration::Reset() {
 void frmConcentration::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         mnuFileExit_Click();
+        return;
+    }
+    if (keyboard_->HandleKey(*event)) {
         return;
     }
     QMainWindow::keyPressEvent(event);

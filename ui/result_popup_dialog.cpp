@@ -1,5 +1,6 @@
 #include "ui/result_popup_dialog.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QMoveEvent>
@@ -144,6 +145,9 @@ void ResultPopupDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Every showing starts with the focus on New Game where there is one.
     (newGame_ != nullptr ? newGame_ : ok_)->setFocus();
+    // Screen readers read it out as they read a message box.
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void ResultPopupDialog::Answer(PopupButton button) {

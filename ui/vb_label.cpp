@@ -1,16 +1,21 @@
 #include "ui/vb_label.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleHints>
 
 #include <utility>
 
+#include "ui/accessibility.h"
+
 namespace talvo {
 
 VbLabel::VbLabel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    InstallAccessibility();
 }
 
 void VbLabel::setCaption(const QString& caption) {
@@ -20,6 +25,21 @@ void VbLabel::setCaption(const QString& caption) {
     caption_ = caption;
     FitHeight();
     update();
+    if (accessibleName().isEmpty()) {
+        // The caption is what screen readers read as the label's name.
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void VbLabel::click() {
+    if (isEnabled()) {
+        emit clicked();
+    }
+}
+
+bool VbLabel::isClickable() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&VbLabel::clicked));
 }
 
 void VbLabel::setTextColor(const QColor& color) {

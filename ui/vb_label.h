@@ -15,7 +15,9 @@ namespace talvo {
 // a right-click on it does not reach the window below; a disabled one lets them
 // through. A left-button release inside it emits clicked(); a double-click on
 // it is one click, as on a classic desktop label: the second press of the
-// double-click and its release add nothing.
+// double-click and its release add nothing. Screen readers read the caption,
+// unless an accessible name is set; a label that takes clicks is a button to
+// them (see accessibility.h).
 class VbLabel : public QWidget {
     Q_OBJECT
 
@@ -36,6 +38,11 @@ public:
     void setAutoHeightWordWrap(bool on);
     // Word wrap inside the label's own size.
     void setWordWrap(bool on);
+
+    // Clicks the label as the mouse does; a disabled label takes no click.
+    void click();
+    // Whether anything acts on a click of this label.
+    bool isClickable() const;
 
 signals:
     void clicked();
