@@ -1,6 +1,7 @@
 #include "ui/fixed_dialog.h"
 
 #include <QMoveEvent>
+#include <QPointer>
 
 #include "core/colors.h"
 #include "platform/qt/fonts.h"
@@ -24,10 +25,13 @@ FixedDialog::FixedDialog(QSize clientSize, bool movable, QWidget* parent)
 
 int FixedDialog::ExecWherePlaced() {
     placedAt_ = pos();
+    // A dialog that its close box unloads may be deleted before exec()
+    // returns: after it, only the owner is touched, and only if it is still there.
+    const QPointer<QWidget> owner = parentWidget();
     const int result = exec();
     // The window that opened the dialog takes the keyboard again, as it does
     // on every desktop once a modal dialog has gone.
-    if (QWidget* owner = parentWidget()) {
+    if (owner != nullptr) {
         owner->window()->activateWindow();
     }
     return result;
