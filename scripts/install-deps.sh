@@ -4,6 +4,7 @@
 # none is missing nothing else happens (no sudo, no network). Root installs
 # directly; an ordinary user through sudo. Without sudo, or when sudo does not
 # let the user install, it names the command to run as root and fails.
+# Arguments name further packages that one script needs (scripts/fuzz.sh).
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
     libgtest-dev
     fonts-liberation fonts-dejavu-core
+    xvfb xdotool
+    "$@"
 )
 
 missing=()
