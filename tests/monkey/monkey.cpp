@@ -18,6 +18,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/new_game_rules.h"
 #include "monkey_invariants.h"
 #include "storage/default_settings.h"
 #include "storage/player_record.h"
@@ -160,7 +161,7 @@ std::string Monkey::Run(int events) {
 void Monkey::PrepareFiles() {
     // A fresh directory, or files as earlier runs of the program may have left
     // them: a few players or a full file, totals at their limits, settings out
-    // of range.
+    // of range. The program writes names normalised, so these are too.
     const int kind = Pick(3);
     if (kind == 0) {
         return;
@@ -174,7 +175,7 @@ void Monkey::PrepareFiles() {
     for (int n = 1; n <= 3 + named; ++n) {
         const std::int16_t total = Chance(0.2) ? 32767 : static_cast<std::int16_t>(Pick(40));
         const PlayerRecord record{n <= 3 ? kFixed[static_cast<std::size_t>(n - 1)]
-                                         : kPlayers[static_cast<std::size_t>(n - 4)],
+                                         : NormalizeName(kPlayers[static_cast<std::size_t>(n - 4)]),
                                   total, static_cast<std::int16_t>(Pick(40)),
                                   static_cast<std::int16_t>(Pick(5)),
                                   clock_.Now() - static_cast<double>(Pick(1000))};
@@ -703,6 +704,7 @@ void Monkey::Click(QWidget& widget, QPoint at, Qt::MouseButton button, bool twic
     if (handle == nullptr || !top->isVisible()) {
         return;
     }
+    Activate(*top);
     const QPoint inWindow = widget.mapTo(top, at);
     if (twice) {
         QTest::mouseDClick(handle, button, {}, inWindow);
@@ -717,7 +719,18 @@ void Monkey::Key(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) 
     if (handle == nullptr || !top->isVisible()) {
         return;
     }
+    Activate(*top);
     QTest::keyClick(handle, key, modifiers);
+}
+
+void Monkey::Activate(QWidget& window) {
+    // The player clicks on a window before typing in it, and a click gives a
+    // window the keyboard, as desktops do. Without a window manager nothing
+    // else would: a window that hides leaves no window active.
+    if (!window.isActiveWindow() && QApplication::activeModalWidget() == nullptr) {
+        window.activateWindow();
+        QCoreApplication::processEvents();
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -729,6 +742,9 @@ void Monkey::Note(std::string what) {
     // a date of its own.
     clock_.Set(clock_.Now() + 1.0 / 1440.0);
     recent_.push_back(std::to_string(tally_.events) + ": " + std::move(what));
+    if (log_ != nullptr) {
+        *log_ << recent_.back() << '\n';
+    }
     if (recent_.size() > kRecentEvents) {
         recent_.pop_front();
     }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -61,6 +62,8 @@ public:
     // seed and the last events before it, or an empty text.
     std::string Run(int events);
     const Tally& tally() const { return tally_; }
+    // Writes every event, one a line, to `log` as well.
+    void setLog(std::ostream* log) { log_ = log; }
 
 private:
     // Program runs.
@@ -94,6 +97,7 @@ private:
     void Click(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
                bool twice = false);
     void Key(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Activate(QWidget& window);
 
     // Chance.
     int Pick(int count);
@@ -113,6 +117,7 @@ private:
     Tally tally_;
     std::string failure_;
     std::deque<std::string> recent_;
+    std::ostream* log_ = nullptr;
     bool recordsFileDeleted_ = false;
     bool running_ = false;
     QPointer<QWidget> lastModal_;

@@ -3,6 +3,7 @@
 // a failure can be made again. The environment chooses a longer run or a seed:
 //   TALVO_MONKEY_EVENTS  number of events (default 2500)
 //   TALVO_MONKEY_SEED    the seed (default: from the clock)
+//   TALVO_MONKEY_LOG     a file to write every event to
 #include <gtest/gtest.h>
 
 #include <QtGlobal>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -51,6 +53,11 @@ TEST(Monkey, RandomEventsOnEveryWindowKeepTheGameAndItsFilesSound) {
 
     testing::TempDir dir;
     monkey::Monkey monkey(seed, dir.Path());
+    std::ofstream log;
+    if (const char* path = std::getenv("TALVO_MONKEY_LOG")) {
+        log.open(path);
+        monkey.setLog(&log);
+    }
     gPassOn = qInstallMessageHandler(QuietOffscreenNotes);
     const auto started = std::chrono::steady_clock::now();
     const std::string failure = monkey.Run(events);
@@ -63,7 +70,7 @@ TEST(Monkey, RandomEventsOnEveryWindowKeepTheGameAndItsFilesSound) {
         "pop-ups (%d ends of games), %d pages printed, records file deleted %d times\n",
         tally.events, tally.answers, seconds, tally.starts, tally.popups, tally.endings,
         tally.prints, tally.filesDeleted);
-    EXPECT_EQ(failure, "");
+    EXPECT_TRUE(failure.empty()) << failure;
     EXPECT_GE(tally.events, events);
 }
 
