@@ -160,8 +160,8 @@ for _ in $(seq 100); do
         sleep 0.7
     else
         quiet=$((quiet + 1))
-        # Two seconds without a pop-up, once there has been one: all answered.
-        [ "$popups" -eq 0 ] || [ "$quiet" -lt 20 ] || break
+        # Three seconds without a pop-up, once there has been one: all answered.
+        [ "$popups" -eq 0 ] || [ "$quiet" -lt 30 ] || break
         sleep 0.1
     fi
 done

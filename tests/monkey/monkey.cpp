@@ -704,8 +704,11 @@ void Monkey::Click(QWidget& widget, QPoint at, Qt::MouseButton button, bool twic
     if (handle == nullptr || !top->isVisible()) {
         return;
     }
-    Activate(*top);
     const QPoint inWindow = widget.mapTo(top, at);
+    if (!top->rect().contains(inWindow)) {
+        return;  // out of the window's sight (a label below a shrunken window's edge)
+    }
+    Activate(*top);
     if (twice) {
         QTest::mouseDClick(handle, button, {}, inWindow);
     } else {
