@@ -705,8 +705,8 @@ void Monkey::Click(QWidget& widget, QPoint at, Qt::MouseButton button, bool twic
         return;
     }
     const QPoint inWindow = widget.mapTo(top, at);
-    if (!top->rect().contains(inWindow)) {
-        return;  // out of the window's sight (a label below a shrunken window's edge)
+    if (!QRect(QPoint(0, 0), handle->size()).contains(inWindow)) {
+        return;  // out of the window's sight (below a shrunken window's edge or the screen's)
     }
     Activate(*top);
     if (twice) {
