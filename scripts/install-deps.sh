@@ -4,6 +4,7 @@
 # none is missing nothing else happens (no sudo, no network). Root installs
 # directly; an ordinary user through sudo. Without sudo, or when sudo does not
 # let the user install, it names the command to run as root and fails.
+# Arguments name further packages that one script needs (scripts/fuzz.sh).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,8 @@ packages=(
     libgtest-dev
     fonts-liberation fonts-dejavu-core
     appstream desktop-file-utils
+    xvfb xdotool
+    "$@"
 )
 
 missing=()

@@ -183,6 +183,10 @@ void frmConcentration::mnuFileNewGame_Click() {
     }
     PlaceOverMainWindow(*frmNewGame_, *this, kDialogOffsetTwips);
     frmNewGame_->ShowModal();
+    if (frmNewGame_->UnloadRequested()) {
+        frmNewGame_->deleteLater();
+        frmNewGame_ = nullptr;
+    }
     if (state_.gblnNewGame) {
         PlayStep([this] { game_.StartNewGame(); });
     }

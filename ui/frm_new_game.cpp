@@ -135,6 +135,7 @@ void frmNewGame::FocusNameBox(int slot) {
 }
 
 void frmNewGame::ShowModal() {
+    unloadRequested_ = false;
     Form_Activate();
     ExecWherePlaced();
 }
@@ -213,7 +214,7 @@ void frmNewGame::cmdOK_Click() {
 
 void frmNewGame::closeEvent(QCloseEvent* event) {
     // The close box is Cancel, and unloads the dialog.
-    setAttribute(Qt::WA_DeleteOnClose);
+    unloadRequested_ = true;
     FixedDialog::closeEvent(event);
 }
 

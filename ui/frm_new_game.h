@@ -32,6 +32,9 @@ public:
     // file), shows the dialog modal where it has been placed and returns when it
     // has closed; gblnNewGame then tells whether a game was asked for.
     void ShowModal();
+    // The close box closed the last showing: the owner unloads the dialog once
+    // its modal loop is over, so the next showing loads it afresh.
+    bool UnloadRequested() const { return unloadRequested_; }
 
     const SetupOptionGroups& options() const { return *options_; }
     // cboPlayer(1) is player 1's box, cboPlayer(0) player 2's.
@@ -60,6 +63,7 @@ private:
     QLineEdit* txtComputer_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
+    bool unloadRequested_ = false;
 };
 
 }  // namespace talvo

@@ -401,6 +401,24 @@ TEST_F(NewGameDialog, CancelEscAndTheCloseBoxChangeNothing) {
     WithDialog([](frmNewGame& dialog) { EXPECT_EQ(dialog.cboPlayer(1)->Text(), "Anonymous 1"); });
 }
 
+TEST_F(NewGameDialog, TheCloseBoxMayUnloadTheDialogBeforeItsModalLoopEnds) {
+    // The close box unloads the dialog. Even where pending deletions are handed
+    // over while it is still shown modal, nothing deletes it before its modal
+    // loop is over and the main window has let it go (a use after free before).
+    WhenModalOpens([](QWidget* modal) {
+        ASSERT_NE(qobject_cast<frmNewGame*>(modal), nullptr);
+        modal->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    QTest::keyClick(window.get(), Qt::Key_F5);
+    WaitUntilMainWindowActive();
+    EXPECT_EQ(window->newGameDialog(), nullptr);
+    EXPECT_FALSE(state.gblnNewGame);
+    EXPECT_EQ(window->squareCount(), 0);
+    DealWithF5();  // a fresh dialog deals
+    EXPECT_EQ(window->squareCount(), 16);
+}
+
 TEST_F(NewGameDialog, EnterInANameBoxPressesOk) {
     WithDialog([](frmNewGame& dialog) {
         Type(dialog.cboPlayer(1), "Nova");
