@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 . scripts/common.sh
 
 events=${1:-100000}
-seed=${2:-}
+seed=${2:-$(( $(date +%s%N) % 1000000007 ))}
 if ! [[ "$events" =~ ^[0-9]+$ ]] || { [ -n "$seed" ] && ! [[ "$seed" =~ ^[0-9]+$ ]]; }; then
     echo "Usage: scripts/monkey.sh [EVENTS] [SEED]" >&2
     exit 2
@@ -25,5 +25,5 @@ configure build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
     -DTALVO_SANITIZE=ON -DTALVO_WERROR=ON
 cmake --build build-tests --target monkey_tests
 export QT_QPA_PLATFORM=offscreen TALVO_MONKEY_EVENTS="$events"
-[ -z "$seed" ] || export TALVO_MONKEY_SEED="$seed"
+export TALVO_MONKEY_SEED="$seed"
 exec build-tests/tests/monkey/monkey_tests

@@ -1,14 +1,15 @@
 // The monkey on every window of the program, offscreen: a few thousand random
-// events in the test command, with a seed of its own each run, printed so that
-// a failure can be made again. The environment chooses a longer run or a seed:
+// events in the test command, always from the same seed so that the test
+// command gives the same answer every time (scripts/monkey.sh runs long, with a
+// fresh seed each time). The seed is printed, so a failure can be made again.
+// The environment chooses a longer run or another seed:
 //   TALVO_MONKEY_EVENTS  number of events (default 2500)
-//   TALVO_MONKEY_SEED    the seed (default: from the clock)
+//   TALVO_MONKEY_SEED    the seed (default 20261213)
 //   TALVO_MONKEY_LOG     a file to write every event to
 #include <gtest/gtest.h>
 
 #include <QtGlobal>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -23,6 +24,7 @@ namespace talvo {
 namespace {
 
 constexpr int kDefaultEvents = 2500;
+constexpr long long kDefaultSeed = 20261213;
 
 std::optional<long long> FromEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -43,9 +45,8 @@ void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
 TEST(Monkey, RandomEventsOnEveryWindowKeepTheGameAndItsFilesSound) {
     const auto events =
         static_cast<int>(FromEnvironment("TALVO_MONKEY_EVENTS").value_or(kDefaultEvents));
-    const auto seed = static_cast<std::uint64_t>(
-        FromEnvironment("TALVO_MONKEY_SEED")
-            .value_or(std::chrono::steady_clock::now().time_since_epoch().count() % 1000000007));
+    const auto seed =
+        static_cast<std::uint64_t>(FromEnvironment("TALVO_MONKEY_SEED").value_or(kDefaultSeed));
     std::printf("monkey: seed %llu, %d events (TALVO_MONKEY_SEED=%llu makes this run again)\n",
                 static_cast<unsigned long long>(seed), events,
                 static_cast<unsigned long long>(seed));
