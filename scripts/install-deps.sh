@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
-    libgtest-dev
+    libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
 )
 

@@ -9,6 +9,7 @@
 #include "platform/std/units.h"
 #include "ui/frm_help.h"
 #include "ui/result_popup_dialog.h"
+#include "ui/program_icon.h"
 #include "ui/svg_picture.h"
 #include "ui/vb_label.h"
 #include "ui/window_placement.h"
@@ -41,7 +42,7 @@ frmConcentration::frmConcentration(scmConcentration& state, RandomSource& random
       game_(state, random, *this, records_) {
     setObjectName(QStringLiteral("frmConcentration"));
     setWindowTitle(QStringLiteral(" Talvo Concentration"));
-    setWindowIcon(SvgIcon(QStringLiteral(":/artwork/icon.svg")));
+    setWindowIcon(ProgramIcon());
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));

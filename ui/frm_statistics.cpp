@@ -14,6 +14,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
+#include "ui/program_icon.h"
 #include "ui/svg_picture.h"
 #include "ui/vb_label.h"
 #include "ui/window_placement.h"
@@ -88,7 +89,7 @@ frmStatistics::frmStatistics(scmConcentration& state, RecordsService& records, Q
       showHelp_(std::move(showHelp)) {
     setObjectName(QStringLiteral("frmStatistics"));
     setWindowTitle(QStringLiteral(" Statistics"));
-    setWindowIcon(SvgIcon(QStringLiteral(":/artwork/icon.svg")));
+    setWindowIcon(ProgramIcon());
     setModal(false);
     setFixedSize(ClientSize());
     QPalette colours = palette();
