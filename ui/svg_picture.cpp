@@ -67,6 +67,10 @@ public:
                QIcon::State state) override {
         const qreal ratio =
             painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
+        if (mode == QIcon::Normal) {
+            painter->drawPixmap(rect.topLeft(), SvgPixmap(resource_, rect.size(), ratio));
+            return;
+        }
         QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
         drawn.setDevicePixelRatio(ratio);
         painter->drawPixmap(rect.topLeft(), drawn);

@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <QPointer>
 
-#include <utility>
-
 namespace talvo {
 namespace {
 
