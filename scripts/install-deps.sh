@@ -10,7 +10,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
-    libgtest-dev
+    libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     appstream desktop-file-utils
     xvfb xdotool

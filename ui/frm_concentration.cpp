@@ -11,6 +11,7 @@
 #include "ui/accessibility.h"
 #include "ui/board_keyboard.h"
 #include "ui/frm_help.h"
+#include "ui/program_icon.h"
 #include "ui/result_popup_dialog.h"
 #include "ui/svg_picture.h"
 #include "ui/vb_label.h"
@@ -44,7 +45,7 @@ frmConcentration::frmConcentration(scmConcentration& state, RandomSource& random
       game_(state, random, *this, records_) {
     setObjectName(QStringLiteral("frmConcentration"));
     setWindowTitle(QStringLiteral(" Talvo Concentration"));
-    setWindowIcon(SvgIcon(QStringLiteral(":/artwork/icon.svg")));
+    setWindowIcon(ProgramIcon());
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));

@@ -17,7 +17,7 @@
 
 class QAction;
 class QMenu;
-class QPrinter;
+class QPaintDevice;
 
 namespace talvo {
 
@@ -89,7 +89,7 @@ public:
     frmStatistics* statisticsWindow() const;
 
     // Where Print sends the page; by default the system's default printer.
-    void setPrinterFactory(std::function<std::unique_ptr<QPrinter>()> factory);
+    void setPrinterFactory(std::function<std::unique_ptr<QPaintDevice>()> factory);
     // How the About box opens its web site; by default the user's browser.
     void setUrlOpener(UrlOpener opener);
     // The Help window while it is loaded, else null.
@@ -156,7 +156,7 @@ private:
     QPointer<frmNewGame> frmNewGame_;                   // a child window; its close box unloads it
     frmOptions* frmOptions_ = nullptr;                  // a child window
     QPointer<frmStatistics> statistics_;                // a child window once loaded
-    std::function<std::unique_ptr<QPrinter>()> printerFactory_;
+    std::function<std::unique_ptr<QPaintDevice>()> printerFactory_;
     UrlOpener urlOpener_ = OpenInDefaultBrowser;
     // A window of its own, not a child: it may stand behind the main window.
     std::unique_ptr<frmHelp> help_;

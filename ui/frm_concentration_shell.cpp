@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPrinter>
 #include <QScreen>
 
 #include <utility>
@@ -214,14 +213,14 @@ void frmConcentration::mnuFilePrint_Click() {
         return;
     }
     const QImage image = client_->grab().toImage();
-    const std::unique_ptr<QPrinter> printer =
+    const std::unique_ptr<QPaintDevice> printer =
         printerFactory_ ? printerFactory_() : DefaultPrinter();
     if (printer != nullptr) {
         PrintImageOnOnePage(*printer, image);  // a failure to print is ignored
     }
 }
 
-void frmConcentration::setPrinterFactory(std::function<std::unique_ptr<QPrinter>()> factory) {
+void frmConcentration::setPrinterFactory(std::function<std::unique_ptr<QPaintDevice>()> factory) {
     printerFactory_ = std::move(factory);
 }
 

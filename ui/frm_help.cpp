@@ -11,7 +11,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
-#include "ui/svg_picture.h"
+#include "ui/program_icon.h"
 #include "ui/vb_label.h"
 #include "ui/window_look.h"
 #include "ui/window_placement.h"
@@ -59,7 +59,7 @@ frmHelp::frmHelp(scmConcentration& state, const QWidget& mainWindow)
     : QWidget(nullptr, Qt::Window), state_(state), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral(" Help - Talvo Concentration"));
-    setWindowIcon(SvgIcon(QStringLiteral(":/artwork/icon.svg")));
+    setWindowIcon(ProgramIcon());
     ApplyWindowLook(*this);
 
     txtHelp_ = new QPlainTextEdit(this);

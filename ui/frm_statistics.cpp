@@ -15,6 +15,7 @@
 #include "platform/qt/twips_geometry.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
+#include "ui/program_icon.h"
 #include "ui/svg_picture.h"
 #include "ui/vb_label.h"
 #include "ui/window_look.h"
@@ -86,7 +87,7 @@ frmStatistics::frmStatistics(scmConcentration& state, RecordsService& records, Q
       showHelp_(std::move(showHelp)) {
     setObjectName(QStringLiteral("frmStatistics"));
     setWindowTitle(QStringLiteral(" Statistics"));
-    setWindowIcon(SvgIcon(QStringLiteral(":/artwork/icon.svg")));
+    setWindowIcon(ProgramIcon());
     setModal(false);
     setFixedSize(ClientSize());
     ApplyWindowLook(*this);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/qt/program_style.h"
+
 namespace talvo {
 namespace {
 
@@ -58,6 +60,8 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     previousHandler = qInstallMessageHandler(StartMessageHandler);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
+    // Before any widget exists, so that every window uses it.
+    QApplication::setStyle(new ProgramStyle);
     return application;
 }
 

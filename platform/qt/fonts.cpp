@@ -3,12 +3,12 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cmath>
 
 namespace talvo {
 
 int PointsToPixels(double points) {
-    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+    // Rounded half up without the maths library (the sizes are never negative).
+    return static_cast<int>(points * 96.0 / 72.0 + 0.5);
 }
 
 QFont DesignFont(const QString& family, double points, bool bold, bool underline) {

@@ -1,20 +1,38 @@
 #include "platform/qt/print_image.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QPaintDevice>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace talvo {
 
-std::unique_ptr<QPrinter> DefaultPrinter() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        return nullptr;
-    }
-    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+std::unique_ptr<QPaintDevice> DefaultPrinter() {
+    return DefaultPrinterFrom(QCoreApplication::applicationDirPath());
 }
 
-bool PrintImageOnOnePage(QPrinter& printer, const QImage& image) {
+std::unique_ptr<QPaintDevice> DefaultPrinterFrom(const QString& executableDirectory) {
+    // The module that links the printing library: beside the executable in a
+    // build folder, in the program's library folder once installed.
+    const QDir programDirectory(executableDirectory);
+    const QString places[] = {
+        programDirectory.filePath(QStringLiteral(TALVO_PRINTING_MODULE)),
+        programDirectory.filePath(QStringLiteral(TALVO_PRINTING_MODULE_INSTALLED)),
+    };
+    for (const QString& place : places) {
+        QLibrary module(place);
+        // The module stays loaded: the printer's code lives in it.
+        const auto makePrinter =
+            reinterpret_cast<QPaintDevice* (*)()>(module.resolve("talvo_default_printer"));
+        if (makePrinter != nullptr) {
+            return std::unique_ptr<QPaintDevice>(makePrinter());
+        }
+    }
+    return nullptr;
+}
+
+bool PrintImageOnOnePage(QPaintDevice& printer, const QImage& image) {
     if (image.isNull()) {
         return false;
     }
