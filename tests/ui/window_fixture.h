@@ -16,6 +16,7 @@
 #include "platform/std/ole_date.h"
 #include "ui/frm_concentration.h"
 #include "ui/frm_new_game.h"
+#include "ui/vb_label.h"
 
 namespace talvo::testing {
 
