@@ -33,18 +33,6 @@ QString Capitalised(QString text) {
 }
 
 struct Accessibility : testing::WindowFixture {
-    void Deal5x5(bool computer = false) {
-        state.gblnComputerMode = computer;
-        if (!computer) {
-            state.gstrPlayerName[0] = "Anonymous 2";
-            state.gintPlayerRecord[0] = 2;
-        }
-        state.gintCardsPerRow = 5;
-        DealWithF5();
-        ASSERT_EQ(window->squareCount(), 24);
-        pairs = Pairs(window->game());
-    }
-
     // Every interface below the given one, by the object it stands for.
     static void Walk(QAccessibleInterface* node, std::map<QObject*, QAccessibleInterface*>& found,
                      int depth = 0) {
@@ -80,11 +68,10 @@ struct Accessibility : testing::WindowFixture {
         return QString::number(
             window->game().Game().mintDealtCards[static_cast<std::size_t>(square)]);
     }
-    std::vector<std::pair<int, int>> pairs;
 };
 
 TEST_F(Accessibility, AfterADealEverySquareIsAButtonNamedByItsRowColumnAndState) {
-    Deal5x5();
+    DealFiveByFive();
     for (int i = 1; i <= 24; ++i) {
         QAccessibleInterface* square = Square(i);
         ASSERT_NE(square, nullptr);
@@ -134,7 +121,7 @@ TEST_F(Accessibility, AfterADealEverySquareIsAButtonNamedByItsRowColumnAndState)
 }
 
 TEST_F(Accessibility, AfterAMatchTheSquaresSayMatchedAndThePopUpSaysThePair) {
-    Deal5x5();
+    DealFiveByFive();
     const auto [first, second] = pairs[0];
     QTest::mouseClick(window->squareLabel(first), Qt::LeftButton);
     EXPECT_EQ(Square(first)->text(QAccessible::Name),
@@ -179,7 +166,7 @@ TEST_F(Accessibility, AfterAMatchTheSquaresSayMatchedAndThePopUpSaysThePair) {
 }
 
 TEST_F(Accessibility, TheComputersSquaresAndResultAreAnnouncedWhenItsTurnIsScored) {
-    Deal5x5(/*computer=*/true);
+    DealFiveByFive(/*computer=*/true);
     struct Scored {
         QString description;
         std::array<int, 2> pick;
@@ -219,7 +206,7 @@ TEST_F(Accessibility, TheComputersSquaresAndResultAreAnnouncedWhenItsTurnIsScore
 }
 
 TEST_F(Accessibility, TheSquareInTheKeyboardFrameIsTheFocusOfScreenReaders) {
-    Deal5x5();
+    DealFiveByFive();
     QTest::keyClick(window->windowHandle(), Qt::Key_Right);
     ASSERT_EQ(window->keyboard().square(), 1);
     EXPECT_TRUE(Square(1)->state().focused);
@@ -239,7 +226,7 @@ TEST_F(Accessibility, TheSquareInTheKeyboardFrameIsTheFocusOfScreenReaders) {
 }
 
 TEST_F(Accessibility, PressingASquareThroughItsInterfaceIsAClick) {
-    Deal5x5(/*computer=*/true);
+    DealFiveByFive(/*computer=*/true);
     const int draws = random.draws;
     Square(5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(window->squareLabel(5)->background(), QColor(255, 255, 0));

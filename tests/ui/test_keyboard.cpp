@@ -35,18 +35,6 @@ void PrintTo(const Shown& shown, std::ostream* out) {
 }
 
 struct Keyboard : testing::WindowFixture {
-    // A 5 X 5 board; two people unless the test says otherwise.
-    void Deal5x5(bool computer = false) {
-        state.gblnComputerMode = computer;
-        if (!computer) {
-            state.gstrPlayerName[0] = "Anonymous 2";
-            state.gintPlayerRecord[0] = 2;
-        }
-        state.gintCardsPerRow = 5;
-        DealWithF5();
-        ASSERT_EQ(window->squareCount(), 24);
-        pairs = Pairs(window->game());
-    }
     // A key as the player presses it: to the widget with the focus.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(window->windowHandle(), key, modifiers);
@@ -91,7 +79,6 @@ struct Keyboard : testing::WindowFixture {
         }
     }
 
-    std::vector<std::pair<int, int>> pairs;
     std::vector<Shown> shown;
 };
 
@@ -102,7 +89,7 @@ struct Keyboard : testing::WindowFixture {
 // 15 16 17 18 19
 // 20 21 22 23 24
 TEST_F(Keyboard, ArrowKeysMoveTheFrameOverTheSquaresOfA5X5BoardAndRoundItsEdges) {
-    Deal5x5();
+    DealFiveByFive();
     ExpectNoFrame("no frame until an arrow key");
     Press(Qt::Key_Down);
     ExpectFrameOn(1, "the first arrow key shows the frame on the first square");
@@ -141,7 +128,7 @@ TEST_F(Keyboard, ArrowKeysMoveTheFrameOverTheSquaresOfA5X5BoardAndRoundItsEdges)
 }
 
 TEST_F(Keyboard, ArrowKeysSkipMatchedSquares) {
-    Deal5x5();
+    DealFiveByFive();
     // The first pair taken with the mouse; the frame appears after it.
     AnswerPopupsWithEnter(1);
     QTest::mouseClick(window->squareLabel(pairs[0].first), Qt::LeftButton);
@@ -180,7 +167,7 @@ TEST_F(Keyboard, ArrowKeysBeforeTheFirstDealAndSpaceOrEnterWithoutAFrameDoNothin
     EXPECT_EQ(Framed(), 0);
     EXPECT_FALSE(Frame()->isVisible());
 
-    Deal5x5();
+    DealFiveByFive();
     const int draws = random.draws;
     watchForModals();
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
@@ -198,7 +185,7 @@ TEST_F(Keyboard, ArrowKeysBeforeTheFirstDealAndSpaceOrEnterWithoutAFrameDoNothin
 // The frame stands in the gap round its square: every pixel of the square is
 // the same with and without it, and the frame shows round it.
 TEST_F(Keyboard, TheFrameLeavesTheSquaresOwnColoursAsTheyAre) {
-    Deal5x5();
+    DealFiveByFive();
     QTest::mouseClick(window->squareLabel(7), Qt::LeftButton);  // turned up, yellow
     for (const int square : {7, 8}) {
         VbLabel* label = window->squareLabel(square);
@@ -231,7 +218,7 @@ TEST_F(Keyboard, TheFrameLeavesTheSquaresOwnColoursAsTheyAre) {
 }
 
 TEST_F(Keyboard, TheMouseHidesTheFrameAndTheNextArrowShowsItWhereTheMouseLeftIt) {
-    Deal5x5();
+    DealFiveByFive();
     FrameOn(3);
     QTest::mouseMove(window->squareLabel(9));
     EXPECT_EQ(Framed(), 3) << "moving the mouse alone leaves the frame";
@@ -267,7 +254,7 @@ class KeyboardTurnsUp : public Keyboard, public ::testing::WithParamInterface<Tu
 // The same game played by the rules alone, clicked square by square, is what
 // the window must show whichever way its squares are turned up.
 TEST_P(KeyboardTurnsUp, TheSquareInTheFrameAsAClickDoesWithTheSamePopUpsAndScores) {
-    Deal5x5(/*computer=*/true);
+    DealFiveByFive(/*computer=*/true);
     const int dealDraws = random.draws;
     const auto turnUp = [this](int square) {
         if (GetParam().key == Qt::Key_unknown) {
@@ -346,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, KeyboardTurnsUp,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Keyboard, AMatchedSquareInTheFrameHandsItOnToTheNextSquareInPlay) {
-    Deal5x5();
+    DealFiveByFive();
     const auto [first, second] = pairs[0];
     AnswerPopupsWithEnter(1);
     FrameOn(first);
@@ -363,7 +350,7 @@ TEST_F(Keyboard, AMatchedSquareInTheFrameHandsItOnToTheNextSquareInPlay) {
 }
 
 TEST_F(Keyboard, EveryDealTakesTheFrameAwayUntilTheNextArrowKey) {
-    Deal5x5();
+    DealFiveByFive();
     FrameOn(9);
     DealWithF5();
     ExpectNoFrame("after the deal");
@@ -409,7 +396,7 @@ class KeyboardKeepsKeys : public Keyboard, public ::testing::WithParamInterface<
 // With the frame on a square, and so the focus on it, the window's own keys do
 // what they did; the frame stays where it was.
 TEST_P(KeyboardKeepsKeys, WhileTheFrameShows) {
-    Deal5x5();
+    DealFiveByFive();
     FrameOn(7);
     QString title;
     WhenModalOpens(

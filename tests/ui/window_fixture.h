@@ -72,7 +72,7 @@ protected:
     // misses, answering each pop-up with Esc and each message box with OK.
     // `atWarning` runs when the warning opens.
     void PlayToPlayerOnesWin(const std::function<void()>& atWarning) {
-        const auto pairs = testing::Pairs(window->game());
+        const auto dealt = testing::Pairs(window->game());
         const std::function<void(QWidget*)> answer = [this, atWarning](QWidget* modal) {
             titles.push_back(modal->windowTitle());
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -82,9 +82,9 @@ protected:
                 QTest::keyClick(modal, Qt::Key_Escape);
             }
         };
-        const int clicks[] = {pairs[0].first, pairs[0].second, pairs[2].first, pairs[3].first,
-                              pairs[1].first, pairs[1].second, pairs[2].first, pairs[3].first,
-                              pairs[2].first, pairs[2].second};
+        const int clicks[] = {dealt[0].first, dealt[0].second, dealt[2].first, dealt[3].first,
+                              dealt[1].first, dealt[1].second, dealt[2].first, dealt[3].first,
+                              dealt[2].first, dealt[2].second};
         for (std::size_t i = 0; i < std::size(clicks); ++i) {
             if (i % 2 == 1) {
                 WhenModalOpens(answer);
@@ -102,6 +102,20 @@ protected:
         state.gintPlayerRecord[0] = 2;
         state.gintCardsPerRow = 3;
     }
+    // A 5 X 5 board, two people unless the test says otherwise; pairs holds
+    // the dealt pairs.
+    void DealFiveByFive(bool computer = false) {
+        state.gblnComputerMode = computer;
+        if (!computer) {
+            state.gstrPlayerName[0] = "Anonymous 2";
+            state.gintPlayerRecord[0] = 2;
+        }
+        state.gintCardsPerRow = 5;
+        DealWithF5();
+        ASSERT_EQ(window->squareCount(), 24);
+        pairs = Pairs(window->game());
+    }
+    std::vector<std::pair<int, int>> pairs;
     // The titles of the modal windows that PlayToPlayerOnesWin answered.
     std::vector<QString> titles;
 
