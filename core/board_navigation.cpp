@@ -1,11 +1,9 @@
 #include "core/board_navigation.h"
 
+#include "core/grid_table.h"
+
 namespace talvo {
 namespace {
-
-int SquareCount(const BoardLook& look) {
-    return look.lblCard.empty() ? 0 : static_cast<int>(look.lblCard.size()) - 1;
-}
 
 // The square in cell c (from 1, row by row), or 0 for the empty centre cell.
 int SquareInCell(int cell, int side) {
@@ -34,12 +32,13 @@ int CellAtOrder(int order, int side, bool byColumn) {
 
 }  // namespace
 
+int BoardSquareCount(const BoardLook& look) {
+    return look.lblCard.empty() ? 0 : static_cast<int>(look.lblCard.size()) - 1;
+}
+
 int BoardSide(int cardCount) {
-    if (cardCount < 1) {
-        return 0;
-    }
-    for (int side = 1; side * side - side % 2 <= cardCount; ++side) {
-        if (side * side - side % 2 == cardCount) {
+    for (int side = kSmallestGrid; side <= kLargestGrid; ++side) {
+        if (GridSpecFor(side).cardCount == cardCount) {
             return side;
         }
     }
@@ -51,18 +50,17 @@ BoardCell CellOfBoardSquare(int square, int cardCount) {
     if (side == 0 || square < 1 || square > cardCount) {
         return {};
     }
-    const bool odd = side % 2 == 1;
-    const int cell = odd && square > cardCount / 2 ? square + 1 : square;
+    const int cell = CellOfSquare(square, GridSpecFor(side));
     return {(cell - 1) / side + 1, (cell - 1) % side + 1};
 }
 
 bool IsInPlay(const BoardLook& look, int square) {
-    return square >= 1 && square <= SquareCount(look) &&
+    return square >= 1 && square <= BoardSquareCount(look) &&
            look.lblCard[static_cast<std::size_t>(square)].enabled;
 }
 
 int MoveFocus(const BoardLook& look, int from, BoardMove move) {
-    const int count = SquareCount(look);
+    const int count = BoardSquareCount(look);
     const int side = BoardSide(count);
     const BoardCell start = CellOfBoardSquare(from, count);
     if (side == 0 || start.row == 0) {
@@ -83,7 +81,7 @@ int MoveFocus(const BoardLook& look, int from, BoardMove move) {
 }
 
 int SquareInPlayFrom(const BoardLook& look, int from) {
-    const int count = SquareCount(look);
+    const int count = BoardSquareCount(look);
     if (count == 0) {
         return 0;
     }

@@ -11,8 +11,11 @@ struct BoardCell {
     friend bool operator==(const BoardCell&, const BoardCell&) = default;
 };
 
+// The number of squares on the board: the squares of lblCard after its template.
+int BoardSquareCount(const BoardLook& look);
+
 // The number of squares per row of a board of N squares (n^2 - (n Mod 2) = N),
-// or 0 when no board of n squares per row holds N squares.
+// or 0 when no grid of the game holds N squares.
 int BoardSide(int cardCount);
 
 // The row and column of square i on a board of N squares; the centre cell of

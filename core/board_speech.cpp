@@ -6,12 +6,8 @@
 namespace talvo {
 namespace {
 
-int SquareCount(const BoardLook& look) {
-    return look.lblCard.empty() ? 0 : static_cast<int>(look.lblCard.size()) - 1;
-}
-
 const SquareLook* SquareOf(const BoardLook& look, int square) {
-    if (square < 1 || square > SquareCount(look)) {
+    if (square < 1 || square > BoardSquareCount(look)) {
         return nullptr;
     }
     return &look.lblCard[static_cast<std::size_t>(square)];
@@ -19,7 +15,7 @@ const SquareLook* SquareOf(const BoardLook& look, int square) {
 
 // "row 2, column 3"
 std::string PlaceText(const BoardLook& look, int square) {
-    const BoardCell cell = CellOfBoardSquare(square, SquareCount(look));
+    const BoardCell cell = CellOfBoardSquare(square, BoardSquareCount(look));
     return "row " + IntToText(cell.row) + ", column " + IntToText(cell.column);
 }
 
@@ -62,7 +58,7 @@ std::string SquareSpokenDescription(const BoardLook& look, int square) {
     if (found == nullptr) {
         return {};
     }
-    std::string text = "Square " + IntToText(square) + " of " + IntToText(SquareCount(look)) +
+    std::string text = "Square " + IntToText(square) + " of " + IntToText(BoardSquareCount(look)) +
                        ": " + PlaceText(look, square) + ", " + StateText(*found);
     if (found->enabled && found->textColor == kRed && !found->caption.empty()) {
         text += ", in red";

@@ -7,8 +7,10 @@
 #include "core/colors.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/twips_geometry.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
+#include "ui/dialog_buttons.h"
 #include "ui/svg_picture.h"
 #include "ui/vb_label.h"
 #include "ui/window_placement.h"
@@ -49,7 +51,7 @@ frmAbout::frmAbout(QWidget& mainWindow, UrlOpener openUrl)
     // The thinker keeps its proportions inside its 630 x 975 twip box.
     auto* picThinker = new SvgPicture(QStringLiteral(":/artwork/thinker.svg"), this);
     picThinker->setObjectName(QStringLiteral("picThinker"));
-    const QRect box(TwipsToPixels(180), TwipsToPixels(465), TwipsToPixels(630), TwipsToPixels(975));
+    const QRect box = TwipsToPixelRect(180, 465, 630, 975);
     const int pictureHeight = box.width() * 280 / 220;  // the drawing is 220 x 280
     picThinker->setGeometry(box.left(), box.top() + (box.height() - pictureHeight) / 2, box.width(),
                             pictureHeight);
@@ -68,10 +70,8 @@ frmAbout::frmAbout(QWidget& mainWindow, UrlOpener openUrl)
     AddLabel("lblDisclaimer", QString::fromLatin1(kDisclaimer), 165, 2955, 2820, 210);
     AddLabel("lblCredits", QString::fromLatin1(kCredits), 165, 3360, 2820, 210);
 
-    cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setGeometry(TwipsToPixels(3150), TwipsToPixels(3060), TwipsToPixels(1260),
-                        TwipsToPixels(345));
+    cmdOK_ = AddPushButton(*this, "cmdOK", QStringLiteral("&OK"),
+                           TwipsToPixelRect(3150, 3060, 1260, 345));
     // OK is the default button (Enter); Esc and the close box close the box too.
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
@@ -86,8 +86,7 @@ VbLabel* frmAbout::AddLabel(const char* name, const QString& caption, int leftTw
     label->setCaption(caption);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextColor(ToQColor(kBlack));
-    label->setGeometry(TwipsToPixels(leftTwips), TwipsToPixels(topTwips), TwipsToPixels(widthTwips),
-                       TwipsToPixels(heightTwips));
+    label->setGeometry(TwipsToPixelRect(leftTwips, topTwips, widthTwips, heightTwips));
     return label;
 }
 

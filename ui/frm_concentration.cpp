@@ -6,6 +6,7 @@
 #include "core/board_speech.h"
 #include "core/colors.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/twips_geometry.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
 #include "ui/accessibility.h"
@@ -23,10 +24,6 @@ namespace {
 constexpr int kClientWidth = 555;   // 8325 twips
 constexpr int kClientHeight = 450;  // 6750 twips
 constexpr int kPopupOffsetTwips = 5600;
-
-QRect TwipsRectToPixels(int left, int top, int width, int height) {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -73,7 +70,7 @@ VbLabel* frmConcentration::AddLabel(const QString& name, const QString& caption,
     auto* label = new VbLabel(client_);
     label->setObjectName(name);
     label->setCaption(caption);
-    label->setGeometry(TwipsRectToPixels(leftTwips, topTwips, widthTwips, heightTwips));
+    label->setGeometry(TwipsToPixelRect(leftTwips, topTwips, widthTwips, heightTwips));
     return label;
 }
 
@@ -82,7 +79,7 @@ SvgPicture* frmConcentration::AddPicture(const QString& name, const QString& res
                                          int heightTwips) {
     auto* picture = new SvgPicture(resource, client_);
     picture->setObjectName(name);
-    picture->setGeometry(TwipsRectToPixels(leftTwips, topTwips, widthTwips, heightTwips));
+    picture->setGeometry(TwipsToPixelRect(leftTwips, topTwips, widthTwips, heightTwips));
     return picture;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/colors.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/twips_geometry.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
 #include "ui/program_icon.h"
@@ -82,8 +83,7 @@ frmHelp::frmHelp(scmConcentration& state, const QWidget& mainWindow)
         auto* label = new VbLabel(this);
         label->setObjectName(QString::fromUtf8(topic.label.data(), topic.label.size()));
         label->setCaption(QString::fromUtf8(topic.caption.data(), topic.caption.size()));
-        label->setGeometry(TwipsToPixels(kLabelLeft), TwipsToPixels(topic.topTwips),
-                           TwipsToPixels(kLabelWidth), TwipsToPixels(kLabelHeight));
+        label->setGeometry(TwipsToPixelRect(kLabelLeft, topic.topTwips, kLabelWidth, kLabelHeight));
         label->setBackground(ToQColor(kLightCyan));
         label->setBorder(true);
         label->setWordWrap(true);

@@ -13,6 +13,7 @@
 #include "platform/qt/twips_geometry.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
+#include "ui/dialog_buttons.h"
 #include "ui/name_combo_box.h"
 #include "ui/vb_label.h"
 
@@ -30,13 +31,6 @@ VbLabel* AddHeading(QWidget* parent, const char* name, const char* caption, QRec
     label->setGeometry(place);
     label->setFont(font);
     return label;
-}
-
-QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, QRect place) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    return button;
 }
 
 void SetTextColor(QWidget* widget, const std::string& colorText) {
@@ -78,9 +72,11 @@ frmNewGame::frmNewGame(scmConcentration& state, RecordsService& records, QWidget
     txtComputer_->setReadOnly(true);
     txtComputer_->setGeometry(TwipsToPixelRect(2565, 3945, 1800, 315));
 
-    cmdOK_ = AddButton(this, "cmdOK", "&OK", TwipsToPixelRect(570, 4620, 1170, 420));
+    cmdOK_ = AddPushButton(*this, "cmdOK", QStringLiteral("&OK"),
+                           TwipsToPixelRect(570, 4620, 1170, 420));
     cmdOK_->setDefault(true);
-    cmdCancel_ = AddButton(this, "cmdCancel", "Ca&ncel", TwipsToPixelRect(2880, 4620, 1170, 420));
+    cmdCancel_ = AddPushButton(*this, "cmdCancel", QStringLiteral("Ca&ncel"),
+                               TwipsToPixelRect(2880, 4620, 1170, 420));
 
     // Tab order: the mode, the grid, the skill level, the names, then the buttons.
     setTabOrder(options_->optHumanComputer(), options_->optHumanHuman());

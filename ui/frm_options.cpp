@@ -7,6 +7,7 @@
 #include "platform/qt/twips_geometry.h"
 #include "platform/std/units.h"
 #include "storage/default_settings.h"
+#include "ui/dialog_buttons.h"
 #include "ui/vb_label.h"
 
 namespace talvo {
@@ -31,13 +32,11 @@ frmOptions::frmOptions(RecordsService& records, QWidget* parent)
 
     options_ = std::make_unique<SetupOptionGroups>(*this);
 
-    cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setGeometry(TwipsToPixelRect(570, 3855, 1170, 420));
+    cmdOK_ = AddPushButton(*this, "cmdOK", QStringLiteral("&OK"),
+                           TwipsToPixelRect(570, 3855, 1170, 420));
     cmdOK_->setDefault(true);
-    cmdCancel_ = new QPushButton(QStringLiteral("Ca&ncel"), this);
-    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel_->setGeometry(TwipsToPixelRect(2880, 3855, 1170, 420));
+    cmdCancel_ = AddPushButton(*this, "cmdCancel", QStringLiteral("Ca&ncel"),
+                               TwipsToPixelRect(2880, 3855, 1170, 420));
 
     connect(options_->optHumanComputer(), &QRadioButton::clicked, this,
             [this] { options_->EnableSkillLevel(true); });

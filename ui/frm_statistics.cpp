@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 
 #include "core/colors.h"
 #include "core/records_service.h"
@@ -15,6 +14,7 @@
 #include "platform/qt/twips_geometry.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
+#include "ui/dialog_buttons.h"
 #include "ui/program_icon.h"
 #include "ui/svg_picture.h"
 #include "ui/vb_label.h"
@@ -165,21 +165,10 @@ void frmStatistics::BuildControls() {
 
 QPushButton* frmStatistics::AddButton(const char* name, const QString& caption, int leftTwips,
                                       int topTwips) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(TwipsToPixelRect(leftTwips, topTwips, 1170, 435));
+    QPushButton* button =
+        AddPushButton(*this, name, caption, TwipsToPixelRect(leftTwips, topTwips, 1170, 435));
     button->setAutoDefault(true);
-    // As in any window without a text box, the access letter alone presses the
-    // button too, while the button is there to press.
-    const int amp = caption.indexOf(QLatin1Char('&'));
-    if (amp >= 0 && amp + 1 < caption.size()) {
-        auto* letter = new QShortcut(QKeySequence(caption.at(amp + 1).toUpper()), this);
-        connect(letter, &QShortcut::activated, button, [button] {
-            if (button->isVisible() && button->isEnabled()) {
-                button->click();
-            }
-        });
-    }
+    PressOnAccessLetter(*button, *this);
     return button;
 }
 
@@ -227,22 +216,18 @@ void frmStatistics::PrintTable() {
     for (VbLabel* label : columnLabels_) {
         label->resize(label->width(), height);
     }
-    // The drawing itself is done at every paint: the window keeps no image of it.
-    update();
-}
-
-std::vector<TabbedLine> frmStatistics::PrintedLines() const {
+    // The lines are made once here; every paint draws them.
     const std::vector<TableLine> lines =
         table_.Lines([](double date) { return GeneralDateText(date).toStdString(); });
-    std::vector<TabbedLine> printed;
-    printed.reserve(lines.size());
+    printed_.clear();
+    printed_.reserve(lines.size());
     for (const TableLine& line : lines) {
-        TabbedLine& out = printed.emplace_back();
+        TabbedLine& out = printed_.emplace_back();
         for (const TableItem& item : line) {
             out.push_back({item.column, QString::fromStdString(item.text), item.alignEnd});
         }
     }
-    return printed;
+    update();
 }
 
 void frmStatistics::paintEvent(QPaintEvent* event) {
@@ -253,8 +238,7 @@ void frmStatistics::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    DrawTabbedLines(painter, QPoint(0, 0), StatisticsTable::kLineHeight, kColumnWidth,
-                    PrintedLines());
+    DrawTabbedLines(painter, QPoint(0, 0), StatisticsTable::kLineHeight, kColumnWidth, printed_);
 }
 
 // ---------------------------------------------------------------------------

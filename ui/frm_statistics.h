@@ -45,7 +45,7 @@ public:
 
     const StatisticsTable& table() const { return table_; }
     // The lines as the window prints them now (dates in the user's locale).
-    std::vector<TabbedLine> PrintedLines() const;
+    const std::vector<TabbedLine>& PrintedLines() const { return printed_; }
 
     // Client-area size and the width of one character column of the table.
     static QSize ClientSize();
@@ -76,6 +76,7 @@ private:
     std::function<void()> resetMainWindow_;
     std::function<void()> showHelp_;
     StatisticsTable table_;
+    std::vector<TabbedLine> printed_;  // the table's lines as last printed
     std::array<VbLabel*, 6> columnLabels_{};
     QLabel* lblInstructions_ = nullptr;
     QLabel* lblNoPlayerRecords_ = nullptr;

@@ -2,15 +2,15 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
-#include <QKeySequence>
 #include <QMoveEvent>
 #include <QPushButton>
-#include <QShortcut>
 
 #include "core/colors.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/twips_geometry.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
+#include "ui/dialog_buttons.h"
 #include "ui/svg_picture.h"
 #include "ui/vb_label.h"
 
@@ -68,8 +68,7 @@ ResultPopupDialog::ResultPopupDialog(ResultPopup popup, QWidget* parent)
 
     message_ = new VbLabel(this);
     message_->setObjectName(QStringLiteral("lblMessage"));
-    message_->setGeometry(TwipsToPixels(design.messageLeft), TwipsToPixels(210),
-                          TwipsToPixels(design.messageWidth), TwipsToPixels(225));
+    message_->setGeometry(TwipsToPixelRect(design.messageLeft, 210, design.messageWidth, 225));
     message_->setFont(SansSerifFont(8.25));
     if (design.toolTip != nullptr) {
         message_->setToolTip(QString::fromLatin1(design.toolTip));
@@ -77,18 +76,18 @@ ResultPopupDialog::ResultPopupDialog(ResultPopup popup, QWidget* parent)
 
     switch (design.buttons) {
         case ButtonSet::Ok:
-            ok_ = AddButton(QStringLiteral("&OK"), 1665);
+            ok_ = AddButton("cmdOK", QStringLiteral("&OK"), 1665);
             ok_->setDefault(true);
             cancelButton_ = ok_;
             break;
         case ButtonSet::KeepPlayingNewGame:
-            keepPlaying_ = AddButton(QStringLiteral("&Keep Playing"), 465);
-            newGame_ = AddButton(QStringLiteral("&New Game"), 2865);
+            keepPlaying_ = AddButton("cmdKeepPlaying", QStringLiteral("&Keep Playing"), 465);
+            newGame_ = AddButton("cmdNewGame", QStringLiteral("&New Game"), 2865);
             cancelButton_ = keepPlaying_;
             break;
         case ButtonSet::OkNewGame:
-            ok_ = AddButton(QStringLiteral("&OK"), 465);
-            newGame_ = AddButton(QStringLiteral("&New Game"), 2865);
+            ok_ = AddButton("cmdOK", QStringLiteral("&OK"), 465);
+            newGame_ = AddButton("cmdNewGame", QStringLiteral("&New Game"), 2865);
             cancelButton_ = ok_;
             break;
     }
@@ -96,16 +95,13 @@ ResultPopupDialog::ResultPopupDialog(ResultPopup popup, QWidget* parent)
         newGame_->setDefault(true);
     }
     if (ok_ != nullptr) {
-        ok_->setObjectName(QStringLiteral("cmdOK"));
         connect(ok_, &QPushButton::clicked, this, [this] { Answer(PopupButton::Ok); });
     }
     if (keepPlaying_ != nullptr) {
-        keepPlaying_->setObjectName(QStringLiteral("cmdKeepPlaying"));
         connect(keepPlaying_, &QPushButton::clicked, this,
                 [this] { Answer(PopupButton::KeepPlaying); });
     }
     if (newGame_ != nullptr) {
-        newGame_->setObjectName(QStringLiteral("cmdNewGame"));
         connect(newGame_, &QPushButton::clicked, this, [this] { Answer(PopupButton::NewGame); });
     }
 
@@ -117,18 +113,11 @@ ResultPopupDialog::ResultPopupDialog(ResultPopup popup, QWidget* parent)
     }
 }
 
-QPushButton* ResultPopupDialog::AddButton(const QString& caption, int leftTwips) {
-    auto* button = new QPushButton(caption, this);
-    button->setGeometry(TwipsToPixels(leftTwips), TwipsToPixels(630), TwipsToPixels(1275),
-                        TwipsToPixels(435));
+QPushButton* ResultPopupDialog::AddButton(const char* name, const QString& caption, int leftTwips) {
+    QPushButton* button =
+        AddPushButton(*this, name, caption, TwipsToPixelRect(leftTwips, 630, 1275, 435));
     button->setAutoDefault(true);
-    // As in any dialog without a text box, the access letter alone presses the
-    // button too.
-    const int amp = caption.indexOf(QLatin1Char('&'));
-    if (amp >= 0 && amp + 1 < caption.size()) {
-        auto* letter = new QShortcut(QKeySequence(caption.at(amp + 1).toUpper()), this);
-        connect(letter, &QShortcut::activated, button, &QPushButton::click);
-    }
+    PressOnAccessLetter(*button, *this);
     return button;
 }
 

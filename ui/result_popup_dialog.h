@@ -40,7 +40,7 @@ protected:
     void reject() override;
 
 private:
-    QPushButton* AddButton(const QString& caption, int leftTwips);
+    QPushButton* AddButton(const char* name, const QString& caption, int leftTwips);
     void Answer(PopupButton button);
 
     ResultPopup popup_;

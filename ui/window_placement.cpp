@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "platform/qt/twips_geometry.h"
 #include "platform/std/text_format.h"
 #include "platform/std/units.h"
 
@@ -43,8 +44,7 @@ void ShowAtRememberedRect(QWidget& window, const TwipsRect& rect, const QWidget&
     } else if (!window.isMaximized()) {
         // The client area is placed, not the frame: a window shown before may
         // no longer know the frame it had.
-        const QRect outer(TwipsToPixels(rect.left), TwipsToPixels(rect.top),
-                          TwipsToPixels(rect.width), TwipsToPixels(rect.height));
+        const QRect outer = TwipsToPixelRect(rect.left, rect.top, rect.width, rect.height);
         window.setGeometry(outer - MainFrame(mainWindow));
     }
     window.show();

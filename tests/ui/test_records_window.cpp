@@ -211,10 +211,7 @@ TEST_F(RecordsWindow, AReadOnlyProgramDirectoryMeansNoRecordsAndNoMessage) {
     {
         const AsOrdinaryUser ordinary;
         ASSERT_FALSE(std::ofstream(readOnly / "probe").is_open()) << "the directory is writable";
-        window = std::make_unique<frmConcentration>(state, random, readOnly, clock);
-        window->Form_Load();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_NO_FATAL_FAILURE(StartWindowIn(readOnly));
         QTest::qWait(30);
     }
     EXPECT_FALSE(asked) << "no message at start-up";

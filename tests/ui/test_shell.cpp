@@ -318,10 +318,7 @@ TEST_F(Shell, AMissingProgramDirectoryMeansNoRecordsAndNoMessage) {
             modal->close();  // fail the test rather than hang it
         },
         50);
-    window = std::make_unique<frmConcentration>(state, random, missing, clock);
-    window->Form_Load();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_NO_FATAL_FAILURE(StartWindowIn(missing));
     QTest::qWait(30);
     EXPECT_FALSE(asked) << "no message at start-up";
     EXPECT_FALSE(state.gblnRecordsEnabled);

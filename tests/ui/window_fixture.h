@@ -119,8 +119,10 @@ protected:
     // The titles of the modal windows that PlayToPlayerOnesWin answered.
     std::vector<QString> titles;
 
-    void StartWindow() {
-        window = std::make_unique<frmConcentration>(state, random, dir.Path(), clock);
+    void StartWindow() { StartWindowIn(dir.Path()); }
+    // The main window loaded and shown with its files in `programDirectory`.
+    void StartWindowIn(const std::filesystem::path& programDirectory) {
+        window = std::make_unique<frmConcentration>(state, random, programDirectory, clock);
         window->Form_Load();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+namespace talvo {
+
+// A push button of one of the program's windows: its control name, its caption
+// (with its access key) and its place in pixels of the window's client area.
+QPushButton* AddPushButton(QWidget& window, const char* name, const QString& caption, QRect place);
+
+// As in any window without a text box, the access letter of the button's
+// caption alone presses the button too, while the button shows and is enabled.
+void PressOnAccessLetter(QPushButton& button, QWidget& window);
+
+}  // namespace talvo
