@@ -1,10 +1,23 @@
 #include "ui/fixed_dialog.h"
 
+#include <QApplication>
 #include <QMoveEvent>
+#include <QWindow>
 
+#include "platform/qt/x11_window_manager.h"
 #include "ui/window_look.h"
+#include "ui/window_placement.h"
 
 namespace talvo {
+namespace {
+
+// A dialog dragged away is looked at this often until it is back in place.
+constexpr int kSnapBackIntervalMs = 50;
+// How often it is sent back once the mouse is let go, in case the window
+// manager was still busy with the drag.
+constexpr int kSnapBackTries = 20;
+
+}  // namespace
 
 FixedDialog::FixedDialog(QSize clientSize, bool movable, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -13,30 +26,64 @@ FixedDialog::FixedDialog(QSize clientSize, bool movable, QWidget* parent)
     setModal(true);
     setFixedSize(clientSize);
     ApplyWindowLook(*this);
+    snapBack_.setInterval(kSnapBackIntervalMs);
+    connect(&snapBack_, &QTimer::timeout, this, &FixedDialog::SnapBack);
 }
 
-void FixedDialog::PinWhereItStands() {
-    placedAt_ = pos();
+void FixedDialog::PlaceOver(const QWidget& mainWindow, int offsetTwips) {
+    mainWindow_ = &mainWindow;
+    const auto place = [this, offsetTwips] {
+        placedAt_ = OuterTopLeftOverMainWindow(*this, *mainWindow_, offsetTwips);
+        MoveOuterTo(*this, placedAt_, *mainWindow_);
+    };
+    place();
+    PlaceAgainOnceFramed(*this, place);
 }
 
 int FixedDialog::ExecWherePlaced() {
-    PinWhereItStands();
     const int result = exec();
     // The window that opened the dialog takes the keyboard again, as it does
     // on every desktop once a modal dialog has gone.
     if (QWidget* owner = parentWidget()) {
-        owner->window()->activateWindow();
+        QWidget* ownerWindow = owner->window();
+        ownerWindow->activateWindow();
+        // A window manager that gave the owner the keyboard while the dialog
+        // was open (the player clicked it) may leave it there without a word
+        // when the dialog closes: the toolkit would then take no window for
+        // active, and the owner's shortcut keys would wait for another click.
+        const X11WindowManager* windowManager = X11WindowManager::Get();
+        if (QApplication::activeWindow() == nullptr && windowManager != nullptr &&
+            ownerWindow->windowHandle() != nullptr &&
+            windowManager->HasKeyboard(*ownerWindow->windowHandle())) {
+            QApplication::setActiveWindow(ownerWindow);
+        }
     }
     return result;
 }
 
 void FixedDialog::moveEvent(QMoveEvent* event) {
     QDialog::moveEvent(event);
-    if (!movable_ && !placing_ && isVisible() && pos() != placedAt_) {
-        placing_ = true;
-        move(placedAt_);
-        placing_ = false;
+    if (!movable_ && mainWindow_ != nullptr && isVisible() &&
+        OuterRectOf(*this, *mainWindow_).topLeft() != placedAt_) {
+        snapBackTries_ = kSnapBackTries;
+        snapBack_.start();
     }
+}
+
+void FixedDialog::SnapBack() {
+    if (!isVisible() || OuterRectOf(*this, *mainWindow_).topLeft() == placedAt_ ||
+        snapBackTries_-- <= 0) {
+        snapBack_.stop();
+        return;
+    }
+    // A window manager moves a dragged window itself and pays no heed to the
+    // program until the mouse is let go.
+    const X11WindowManager* windowManager = X11WindowManager::Get();
+    if (windowManager != nullptr && windowManager->MouseButtonHeld()) {
+        snapBackTries_ = kSnapBackTries;
+        return;
+    }
+    MoveOuterTo(*this, placedAt_, *mainWindow_);
 }
 
 }  // namespace talvo

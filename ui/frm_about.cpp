@@ -100,8 +100,7 @@ void frmAbout::Form_Load(const QWidget& mainWindow) {
             QStringLiteral("%1\n\n%2\n\n%3")
                 .arg(QLatin1String(kVersion), QLatin1String(kReleaseDate), QLatin1String(kAuthor)));
     // Centred on the main window's width, 1360 twips below its top.
-    PlaceOverMainWindow(*this, mainWindow, kOffsetBelowMainTopTwips);
-    PinWhereItStands();  // the box cannot be dragged
+    PlaceOver(mainWindow, kOffsetBelowMainTopTwips);
 }
 
 void frmAbout::lblWebsite_Click() {

@@ -112,12 +112,10 @@ void frmConcentration::Form_Load() {
 void frmConcentration::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!placedOnScreen_) {
-        // Centred on the screen when it first shows.
+        // Centred on the screen when it first shows (and again as soon as the
+        // window manager has framed it).
         placedOnScreen_ = true;
-        const QRect available = screen()->availableGeometry();
-        const QSize outer = frameGeometry().size();
-        move(available.left() + (available.width() - outer.width()) / 2,
-             available.top() + (available.height() - outer.height()) / 2);
+        CentreOnScreen(*this);
     }
 }
 
@@ -180,7 +178,7 @@ void frmConcentration::mnuFileNewGame_Click() {
     if (frmNewGame_ == nullptr) {
         frmNewGame_ = new frmNewGame(state_, records_, this);
     }
-    PlaceOverMainWindow(*frmNewGame_, *this, kDialogOffsetTwips);
+    frmNewGame_->PlaceOver(*this, kDialogOffsetTwips);
     frmNewGame_->ShowModal();
     if (frmNewGame_->UnloadRequested()) {
         frmNewGame_->deleteLater();
@@ -202,7 +200,7 @@ void frmConcentration::mnuFileOptions_Click() {
     if (frmOptions_ == nullptr) {
         frmOptions_ = new frmOptions(records_, this);
     }
-    PlaceOverMainWindow(*frmOptions_, *this, kDialogOffsetTwips);
+    frmOptions_->PlaceOver(*this, kDialogOffsetTwips);
     frmOptions_->ShowModal();
 }
 
