@@ -1,8 +1,6 @@
 #include "ui/fixed_dialog.h"
 
-#include <QApplication>
 #include <QMoveEvent>
-#include <QWindow>
 
 #include "platform/qt/x11_window_manager.h"
 #include "ui/window_look.h"
@@ -42,21 +40,8 @@ void FixedDialog::PlaceOver(const QWidget& mainWindow, int offsetTwips) {
 
 int FixedDialog::ExecWherePlaced() {
     const int result = exec();
-    // The window that opened the dialog takes the keyboard again, as it does
-    // on every desktop once a modal dialog has gone.
     if (QWidget* owner = parentWidget()) {
-        QWidget* ownerWindow = owner->window();
-        ownerWindow->activateWindow();
-        // A window manager that gave the owner the keyboard while the dialog
-        // was open (the player clicked it) may leave it there without a word
-        // when the dialog closes: the toolkit would then take no window for
-        // active, and the owner's shortcut keys would wait for another click.
-        const X11WindowManager* windowManager = X11WindowManager::Get();
-        if (QApplication::activeWindow() == nullptr && windowManager != nullptr &&
-            ownerWindow->windowHandle() != nullptr &&
-            windowManager->HasKeyboard(*ownerWindow->windowHandle())) {
-            QApplication::setActiveWindow(ownerWindow);
-        }
+        TakeKeyboardBack(*owner->window());
     }
     return result;
 }

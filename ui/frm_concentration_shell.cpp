@@ -13,6 +13,7 @@
 
 #include "platform/qt/message_box.h"
 #include "platform/qt/print_image.h"
+#include "platform/qt/x11_window_manager.h"
 #include "platform/std/units.h"
 #include "ui/board_keyboard.h"
 #include "ui/frm_about.h"
@@ -277,6 +278,7 @@ void frmConcentration::mnuHelpAbout_Click() {
     // Loaded afresh by every showing; it places itself over this window.
     frmAbout about(*this, urlOpener_);
     about.exec();
+    TakeKeyboardBack(*this);
 }
 
 void frmConcentration::setUrlOpener(UrlOpener opener) {

@@ -1,11 +1,13 @@
 #include "platform/qt/x11_window_manager.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPointer>
+#include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -98,12 +100,35 @@ bool X11WindowManager::HasKeyboard(const QWindow& window) const {
     return reply != nullptr && reply->focus == window.winId();
 }
 
+void X11WindowManager::RepeatFocusIn(const QWindow& window) const {
+    xcb_focus_in_event_t focusIn{};
+    focusIn.response_type = XCB_FOCUS_IN;
+    focusIn.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    focusIn.event = static_cast<xcb_window_t>(window.winId());
+    focusIn.mode = XCB_NOTIFY_MODE_NORMAL;
+    // An event sent through the server takes 32 bytes.
+    std::array<char, 32> event{};
+    std::memcpy(event.data(), &focusIn, sizeof focusIn);
+    xcb_send_event(connection_, 0, focusIn.event, XCB_EVENT_MASK_FOCUS_CHANGE, event.data());
+    xcb_flush(connection_);
+}
+
 bool X11WindowManager::MouseButtonHeld() const {
     const ReplyPtr<xcb_query_pointer_reply_t> reply(xcb_query_pointer_reply(
         connection_, xcb_query_pointer(connection_, RootOf(connection_)), nullptr));
     constexpr unsigned kButtons =
         XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3;
     return reply != nullptr && (reply->mask & kButtons) != 0;
+}
+
+void TakeKeyboardBack(QWidget& window) {
+    window.activateWindow();
+    const X11WindowManager* windowManager = X11WindowManager::Get();
+    const QWindow* handle = window.windowHandle();
+    if (QApplication::activeWindow() == nullptr && windowManager != nullptr && handle != nullptr &&
+        windowManager->HasKeyboard(*handle)) {
+        windowManager->RepeatFocusIn(*handle);
+    }
 }
 
 }  // namespace talvo

@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 
+class QWidget;
 class QWindow;
 struct xcb_connection_t;
 
@@ -25,6 +26,9 @@ public:
     // True while a mouse button is held down (the window manager may be
     // dragging a window: it holds the mouse and the program sees nothing).
     bool MouseButtonHeld() const;
+    // Tells the toolkit once more that the X server sends the keyboard to this
+    // window (the toolkit learns it only from the server's focus events).
+    void RepeatFocusIn(const QWindow& window) const;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -41,5 +45,14 @@ private:
     unsigned frameExtentsCookie_;
     mutable unsigned frameExtentsAtom_ = 0;
 };
+
+// After a modal window it opened has closed, the window takes the keyboard
+// again, as it does on every desktop. A window manager that gave it the
+// keyboard while the modal window blocked it (the player clicked it; the
+// toolkit passed the activation on to the modal window) says nothing more when
+// the modal window goes: the window has the keyboard, but the toolkit would
+// take no window for active, and the window's shortcut keys would wait for
+// another click.
+void TakeKeyboardBack(QWidget& window);
 
 }  // namespace talvo
