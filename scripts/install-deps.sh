@@ -13,7 +13,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     appstream desktop-file-utils
-    xvfb xdotool
+    xvfb xdotool x11-utils dbus-daemon openbox xfwm4 libxcb1-dev
     "$@"
 )
 
