@@ -17,8 +17,13 @@ constexpr int kSnapBackTries = 20;
 
 }  // namespace
 
+// The window manager is told that the dialog is a utility window of the main
+// window, not a dialog: it stays modal and in front of the main window all the
+// same, but GNOME does not attach it to the main window (which would centre
+// it there, over the board, and drag the main window with it), and KDE gives
+// it no minimize button.
 FixedDialog::FixedDialog(QSize clientSize, bool movable, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       movable_(movable) {
     setModal(true);

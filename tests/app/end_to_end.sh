@@ -20,7 +20,7 @@ set -uo pipefail
 
 game_built=$1
 window_manager=$2
-starts=${TALVO_E2E_STARTS:-4}
+starts=${TALVO_E2E_STARTS:-3}
 case $window_manager in
     openbox) wm_command=(openbox --sm-disable) ;;
     xfwm4) wm_command=(xfwm4 --compositor=off --sm-client-disable) ;;

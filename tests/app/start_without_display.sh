@@ -61,6 +61,15 @@ expect_refusal UnreachableWayland "$needs: the window system could not be reache
     WAYLAND_DISPLAY=talvo-no-such-display XDG_RUNTIME_DIR="$scratch"
 expect_refusal X11ChosenWithoutDisplay "$needs: the window system could not be reached." \
     QT_QPA_PLATFORM=xcb
+# A Wayland session with XWayland beside it: the game takes the X server, and
+# when neither answers it still ends plainly.
+expect_refusal WaylandAndX11Unreachable "$needs: the window system could not be reached." \
+    DISPLAY=:4711 XAUTHORITY=/nonexistent WAYLAND_DISPLAY=talvo-no-such-display \
+    XDG_RUNTIME_DIR="$scratch" XDG_SESSION_TYPE=wayland
+# The user's own choice of platform is kept in such a session.
+platform_argument='' expect_running UsersPlatformKeptInAWaylandSession QT_QPA_PLATFORM=offscreen \
+    DISPLAY=:4711 XAUTHORITY=/nonexistent WAYLAND_DISPLAY=talvo-no-such-display \
+    XDG_RUNTIME_DIR="$scratch"
 platform_argument='' expect_running OffscreenByEnvironment QT_QPA_PLATFORM=offscreen
 platform_argument=offscreen expect_running OffscreenByArgument
 [ -f "$scratch/PlayerRecords.dat" ] || fail "the running game made no records file beside itself"
