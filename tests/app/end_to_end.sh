@@ -289,6 +289,8 @@ suppressions=$(cd "$(dirname "$0")" && pwd)/lsan_suppressions.txt
 # be reached: the game must take the X server all the same.
 start_game WAYLAND_DISPLAY=talvo-no-such-display XDG_SESSION_TYPE=wayland \
     XDG_RUNTIME_DIR="$scratch"
+# Straight to it: Qt says so when it tries Wayland first and falls back.
+! grep -qi wayland "$scratch/game.err" || fail "in a Wayland session the game tried Wayland first"
 check_help_and_statistics
 
 # Help reopens exactly where it was left, Statistics too.
