@@ -13,6 +13,7 @@
 #include "ui/frm_new_game.h"
 #include "ui/frm_options.h"
 #include "ui/name_combo_box.h"
+#include "ui/setup_option_groups.h"
 #include "ui/vb_label.h"
 #include "window_fixture.h"
 
@@ -42,6 +43,14 @@ struct OptionsDialog : testing::WindowFixture {
     }
     void WithOptions(std::function<void(frmOptions&)> act) {
         WithDialog<frmOptions>(Qt::Key_O, Qt::ControlModifier, std::move(act));
+    }
+    // A key as the player presses it: to the control with the focus.
+    static void Press(QWidget& dialog, Qt::Key key,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(dialog.windowHandle(), key, modifiers);
+    }
+    static QString Focused(const QWidget& dialog) {
+        return dialog.focusWidget() == nullptr ? QString() : dialog.focusWidget()->objectName();
     }
     Bytes SettingsBytes() const {
         std::ifstream in(dir.Path() / "DefaultSettings.dat", std::ios::binary);
@@ -138,6 +147,103 @@ TEST_F(OptionsDialog, CancelEscAndTheCloseBoxWriteNothing) {
             EXPECT_TRUE(dialog.options().fraComputerSkillLevel()->isEnabled());
         });
     }
+}
+
+TEST_F(OptionsDialog, TabVisitsEachGroupAtItsSelectionThenTheButtons) {
+    const struct {
+        bool computerMode;
+        QStringList cycle;  // from OK, where every showing starts
+    } cases[] = {
+        {true,
+         {"cmdCancel", "optHumanComputer", "optCardsPerRow(7)", "optComputerSkillLevel(4)",
+          "cmdOK"}},
+        {false, {"cmdCancel", "optHumanHuman", "optCardsPerRow(7)", "cmdOK"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.computerMode ? "Human vs. Computer" : "Human vs. Human");
+        WithOptions([&](frmOptions& dialog) {
+            // Selections away from the first button of each group, by the mouse.
+            QRadioButton* mode = c.computerMode ? dialog.options().optHumanComputer()
+                                                : dialog.options().optHumanHuman();
+            for (QRadioButton* button : {dialog.options().optComputerSkillLevel(4), mode,
+                                         dialog.options().optCardsPerRow(7)}) {
+                QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+                ASSERT_TRUE(button->isChecked()) << button->objectName().toStdString();
+            }
+            dialog.cmdOK()->setFocus();
+            QStringList forward;
+            for (qsizetype i = 0; i < c.cycle.size(); ++i) {
+                Press(dialog, Qt::Key_Tab);
+                forward << Focused(dialog);
+            }
+            EXPECT_EQ(forward, c.cycle);
+            QStringList backward;
+            for (qsizetype i = 0; i < c.cycle.size(); ++i) {
+                Press(dialog, Qt::Key_Backtab, Qt::ShiftModifier);
+                backward.prepend(Focused(dialog));
+            }
+            QStringList expectedBack = c.cycle;
+            expectedBack.prepend(expectedBack.takeLast());
+            EXPECT_EQ(backward, expectedBack);
+        });
+    }
+}
+
+TEST_F(OptionsDialog, ArrowKeysMoveTheSelectionRoundAGroup) {
+    WithOptions([](frmOptions& dialog) {
+        const SetupOptionGroups& options = dialog.options();
+        options.optComputerSkillLevel(3)->setFocus(Qt::TabFocusReason);
+        const struct {
+            Qt::Key key;
+            int level;
+        } steps[] = {{Qt::Key_Down, 4},
+                     {Qt::Key_Right, 5},
+                     {Qt::Key_Down, 1},
+                     {Qt::Key_Left, 5},
+                     {Qt::Key_Up, 4}};
+        for (const auto& step : steps) {
+            Press(dialog, step.key);
+            EXPECT_EQ(Focused(dialog), QStringLiteral("optComputerSkillLevel(%1)").arg(step.level));
+            EXPECT_EQ(options.SelectedSkillLevel(), step.level);
+        }
+        EXPECT_EQ(options.SelectedCardsPerRow(), 4);
+        // Selecting Human vs. Human by an arrow key disables the skill level.
+        options.optHumanComputer()->setFocus(Qt::TabFocusReason);
+        Press(dialog, Qt::Key_Right);
+        EXPECT_EQ(Focused(dialog), "optHumanHuman");
+        EXPECT_FALSE(options.fraComputerSkillLevel()->isEnabled());
+        EXPECT_FALSE(options.optComputerSkillLevel(4)->isEnabled());
+        Press(dialog, Qt::Key_Return);
+    });
+    EXPECT_EQ(SettingsBytes(), (Bytes{0x00, 0x00, 0x04, 0x00, 0x04, 0x00}));
+}
+
+TEST_F(OptionsDialog, AccessLettersAloneSelectAndPressAsTheirAltKeysDo) {
+    WithOptions([](frmOptions& dialog) {
+        const SetupOptionGroups& options = dialog.options();
+        Press(dialog, Qt::Key_8);
+        EXPECT_TRUE(options.optCardsPerRow(8)->isChecked());
+        EXPECT_EQ(Focused(dialog), "optCardsPerRow(8)");
+        Press(dialog, Qt::Key_H);
+        EXPECT_TRUE(options.optHumanHuman()->isChecked());
+        EXPECT_FALSE(options.fraComputerSkillLevel()->isEnabled());
+        Press(dialog, Qt::Key_S);  // disabled in Human vs. Human
+        EXPECT_TRUE(options.optComputerSkillLevel(3)->isChecked());
+        Press(dialog, Qt::Key_C);
+        EXPECT_TRUE(options.fraComputerSkillLevel()->isEnabled());
+        Press(dialog, Qt::Key_S);
+        EXPECT_TRUE(options.optComputerSkillLevel(5)->isChecked());
+        Press(dialog, Qt::Key_H);
+        Press(dialog, Qt::Key_O);
+        EXPECT_FALSE(dialog.isVisible()) << "O presses OK";
+    });
+    EXPECT_EQ(SettingsBytes(), (Bytes{0x00, 0x00, 0x08, 0x00, 0x05, 0x00}));
+    WithOptions([](frmOptions& dialog) {
+        Press(dialog, Qt::Key_3);
+        Press(dialog, Qt::Key_N);
+        EXPECT_FALSE(dialog.isVisible()) << "N presses Cancel";
+    });
+    EXPECT_EQ(SettingsBytes(), (Bytes{0x00, 0x00, 0x08, 0x00, 0x05, 0x00}));
 }
 
 TEST_F(OptionsDialog, EnterPressesOk) {
