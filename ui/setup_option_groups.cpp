@@ -1,5 +1,6 @@
 #include "ui/setup_option_groups.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -149,8 +150,14 @@ SetupOptionGroups::SetupOptionGroups(QWidget& dialog) {
          {std::span<QRadioButton* const>(modeButtons_),
           std::span<QRadioButton* const>(optCardsPerRow_),
           std::span<QRadioButton* const>(optComputerSkillLevel_)}) {
+        // One button of each group is selected, whatever the others hold: a
+        // button group of its own keeps the mode buttons, which stand on the
+        // dialog itself, apart from the buttons in the two frames. Without it a
+        // click on the selected mode button could leave no mode selected.
+        auto* exclusive = new QButtonGroup(&dialog);
         new GroupArrowKeys(std::vector<QRadioButton*>(group.begin(), group.end()), &dialog);
         for (QRadioButton* button : group) {
+            exclusive->addButton(button);
             PressOnAccessLetter(*button, dialog);
         }
     }

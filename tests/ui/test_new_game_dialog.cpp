@@ -262,6 +262,14 @@ TEST_F(NewGameDialog, ModeButtonsSwapThePlayer2BoxAndTheSkillFrame) {
         dialog.options().optHumanComputer()->click();
         EXPECT_TRUE(dialog.cboPlayer(0)->isHidden());
         EXPECT_TRUE(dialog.options().optComputerSkillLevel(3)->isEnabled());
+        // A click on the mode that is selected keeps it.
+        QTest::mouseClick(dialog.options().optHumanComputer(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(8, 8));
+        EXPECT_TRUE(dialog.options().optHumanComputer()->isChecked());
+        EXPECT_TRUE(dialog.options().ComputerModeSelected());
+        EXPECT_TRUE(dialog.cboPlayer(0)->isHidden());
+        EXPECT_FALSE(dialog.txtComputer()->isHidden());
+        EXPECT_TRUE(dialog.options().optCardsPerRow(6)->isChecked());
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -187,6 +188,39 @@ TEST_F(OptionsDialog, TabVisitsEachGroupAtItsSelectionThenTheButtons) {
             EXPECT_EQ(backward, expectedBack);
         });
     }
+}
+
+TEST_F(OptionsDialog, AClickOnTheSelectedButtonKeepsItSelected) {
+    // Each group keeps exactly one button selected; the mode buttons, on the
+    // dialog itself, are a group apart from the buttons in the frames.
+    const auto selectedIn = [](const std::vector<QRadioButton*>& group) {
+        return std::count_if(group.begin(), group.end(),
+                             [](const QRadioButton* b) { return b->isChecked(); });
+    };
+    WithOptions([&](frmOptions& dialog) {
+        const SetupOptionGroups& options = dialog.options();
+        std::vector<QRadioButton*> grid, skill;
+        for (int n = 3; n <= 8; ++n) {
+            grid.push_back(options.optCardsPerRow(n));
+        }
+        for (int level = 1; level <= 5; ++level) {
+            skill.push_back(options.optComputerSkillLevel(level));
+        }
+        const std::vector<QRadioButton*> modes{options.optHumanComputer(), options.optHumanHuman()};
+        for (QRadioButton* button :
+             {options.optHumanComputer(), options.optCardsPerRow(4),
+              options.optComputerSkillLevel(3), options.optCardsPerRow(8),
+              options.optCardsPerRow(8), options.optHumanHuman(), options.optHumanHuman()}) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+            EXPECT_TRUE(button->isChecked());
+            EXPECT_EQ(selectedIn(modes), 1);
+            EXPECT_EQ(selectedIn(grid), 1);
+            EXPECT_EQ(selectedIn(skill), 1);
+        }
+        dialog.cmdOK()->click();
+    });
+    EXPECT_EQ(SettingsBytes(), (Bytes{0x00, 0x00, 0x08, 0x00, 0x03, 0x00}));
 }
 
 TEST_F(OptionsDialog, ArrowKeysMoveTheSelectionRoundAGroup) {

@@ -197,7 +197,7 @@ TEST_F(Statistics, EveryColumnClickShowsTheListingItMakes) {
     const auto drawnNow = [&] { return statistics->grab().toImage().copy(table); };
     Names before = Listed(statistics);
     ASSERT_EQ(PrintedNames(statistics), before);
-    for (const char* column : {"lblAvg", "lblName", "lblName", "lblLoss", "lblTie", "lblWin"}) {
+    for (const char* column : {"lblAvg", "lblName", "lblName", "lblLoss", "lblWin", "lblTie"}) {
         SCOPED_TRACE(column);
         const QImage shownBefore = onScreen();
         Click(statistics, column);
