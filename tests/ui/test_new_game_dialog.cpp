@@ -494,7 +494,11 @@ TEST_F(NewGameDialog, AFixedNameThatNormalisingLeavesWithSpacesIsRefusedByEnterA
                         ASSERT_EQ(Focused(dialog), box->objectName());
                         Press(dialog, Qt::Key_Return);
                     } else {
-                        QTest::mouseClick(dialog.cmdOK(), Qt::LeftButton);
+                        // The box loses the focus to OK and is normalised then.
+                        QTest::mousePress(dialog.cmdOK(), Qt::LeftButton);
+                        ASSERT_EQ(Focused(dialog), "cmdOK");
+                        ASSERT_EQ(box->Text().size(), 15);
+                        QTest::mouseRelease(dialog.cmdOK(), Qt::LeftButton);
                     }
                 });
                 ASSERT_EQ(messages.size(), 1u);

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "platform/std/units.h"
+#include "storage/default_settings.h"
 #include "ui/frm_new_game.h"
 #include "ui/frm_options.h"
 #include "ui/name_combo_box.h"
@@ -162,16 +163,12 @@ TEST_F(OptionsDialog, TabVisitsEachGroupAtItsSelectionThenTheButtons) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.computerMode ? "Human vs. Computer" : "Human vs. Human");
+        // Stored selections away from the first button of each group, which
+        // the dialog selects as it opens.
+        ASSERT_TRUE(window->records().WriteSettings(
+            {c.computerMode ? kHumanVsComputer : kHumanVsHuman, 7, 4}));
         WithOptions([&](frmOptions& dialog) {
-            // Selections away from the first button of each group, by the mouse.
-            QRadioButton* mode = c.computerMode ? dialog.options().optHumanComputer()
-                                                : dialog.options().optHumanHuman();
-            for (QRadioButton* button : {dialog.options().optComputerSkillLevel(4), mode,
-                                         dialog.options().optCardsPerRow(7)}) {
-                QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
-                ASSERT_TRUE(button->isChecked()) << button->objectName().toStdString();
-            }
-            dialog.cmdOK()->setFocus();
+            ASSERT_EQ(Focused(dialog), "cmdOK");
             QStringList forward;
             for (qsizetype i = 0; i < c.cycle.size(); ++i) {
                 Press(dialog, Qt::Key_Tab);

@@ -236,6 +236,10 @@ TEST_F(Statistics, ResetListsTheForwardNameOrderWhateverTheListingWas) {
         // Name is now the current column: a click on it turns the listing round.
         Click(statistics, "lblName");
         EXPECT_EQ(PrintedNames(statistics), (Names{"Anonymous 1", "Anonymous 2", "Computer"}));
+        // Closed from the title bar: the next case opens a fresh window.
+        statistics->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(window->statisticsWindow(), nullptr);
     }
 }
 
