@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "dialog_keys.h"
 #include "platform/qt/fonts.h"
 #include "platform/std/units.h"
 #include "storage/player_record.h"
@@ -106,24 +107,8 @@ struct NewGameDialog : testing::WindowFixture {
     std::vector<Message> messages;
 };
 
-// A key as the player presses it: through the window system to the control
-// with the focus.
-void Press(QWidget& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(dialog.windowHandle(), key, modifiers);
-}
-
-// The control that has the focus, by its name (a name box's text field counts
-// as the box).
-QString Focused(const QWidget& dialog) {
-    QWidget* focus = dialog.focusWidget();
-    if (focus == nullptr) {
-        return QString();
-    }
-    if (auto* box = qobject_cast<NameComboBox*>(focus->parentWidget())) {
-        return box->objectName();
-    }
-    return focus->objectName();
-}
+using testing::Focused;
+using testing::Press;
 
 QStringList Items(const NameComboBox* box) {
     QStringList items;
@@ -321,20 +306,7 @@ TEST_F(NewGameDialog, TabVisitsEachGroupAtItsSelectionThenTheNamesAndTheButtons)
         state.gintSkillLevel = 2;
         WithDialog([&](frmNewGame& dialog) {
             ASSERT_EQ(Focused(dialog), "cboPlayer(1)");
-            QStringList forward;
-            for (qsizetype i = 0; i < c.cycle.size(); ++i) {
-                Press(dialog, Qt::Key_Tab);
-                forward << Focused(dialog);
-            }
-            EXPECT_EQ(forward, c.cycle);
-            QStringList backward;
-            for (qsizetype i = 0; i < c.cycle.size(); ++i) {
-                Press(dialog, Qt::Key_Backtab, Qt::ShiftModifier);
-                backward.prepend(Focused(dialog));
-            }
-            QStringList expectedBack = c.cycle;
-            expectedBack.prepend(expectedBack.takeLast());
-            EXPECT_EQ(backward, expectedBack);
+            testing::ExpectTabCycle(dialog, c.cycle);
             // A name box reached by Tab has its name selected, so typing replaces it.
             Press(dialog, Qt::Key_Tab);
             ASSERT_EQ(Focused(dialog), c.cycle.front());

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "dialog_keys.h"
 #include "platform/std/units.h"
 #include "storage/default_settings.h"
 #include "ui/frm_new_game.h"
@@ -23,6 +24,8 @@ namespace talvo {
 namespace {
 
 using Bytes = std::vector<unsigned char>;
+using testing::Focused;
+using testing::Press;
 
 struct OptionsDialog : testing::WindowFixture {
     template <typename Dialog>
@@ -45,14 +48,6 @@ struct OptionsDialog : testing::WindowFixture {
     }
     void WithOptions(std::function<void(frmOptions&)> act) {
         WithDialog<frmOptions>(Qt::Key_O, Qt::ControlModifier, std::move(act));
-    }
-    // A key as the player presses it: to the control with the focus.
-    static void Press(QWidget& dialog, Qt::Key key,
-                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(dialog.windowHandle(), key, modifiers);
-    }
-    static QString Focused(const QWidget& dialog) {
-        return dialog.focusWidget() == nullptr ? QString() : dialog.focusWidget()->objectName();
     }
     Bytes SettingsBytes() const {
         std::ifstream in(dir.Path() / "DefaultSettings.dat", std::ios::binary);
@@ -169,20 +164,7 @@ TEST_F(OptionsDialog, TabVisitsEachGroupAtItsSelectionThenTheButtons) {
             {c.computerMode ? kHumanVsComputer : kHumanVsHuman, 7, 4}));
         WithOptions([&](frmOptions& dialog) {
             ASSERT_EQ(Focused(dialog), "cmdOK");
-            QStringList forward;
-            for (qsizetype i = 0; i < c.cycle.size(); ++i) {
-                Press(dialog, Qt::Key_Tab);
-                forward << Focused(dialog);
-            }
-            EXPECT_EQ(forward, c.cycle);
-            QStringList backward;
-            for (qsizetype i = 0; i < c.cycle.size(); ++i) {
-                Press(dialog, Qt::Key_Backtab, Qt::ShiftModifier);
-                backward.prepend(Focused(dialog));
-            }
-            QStringList expectedBack = c.cycle;
-            expectedBack.prepend(expectedBack.takeLast());
-            EXPECT_EQ(backward, expectedBack);
+            testing::ExpectTabCycle(dialog, c.cycle);
         });
     }
 }
