@@ -57,6 +57,7 @@ void FixedDialog::moveEvent(QMoveEvent* event) {
         OuterRectOf(*this, *mainWindow_).topLeft() != placedAt_) {
         snapBackTries_ = kSnapBackTries;
         snapBack_.start();
+        SnapBack();  // at once, unless the mouse still holds it
     }
 }
 
