@@ -6,11 +6,18 @@
 
 namespace talvo {
 
+// Gives one of the start-up messages below in the player's language. It runs
+// before any application object exists.
+using StartUpText = QString (*)(const char* context, const char* source);
+
 // Creates the application object, or says in one line on standard error that
 // the game needs a graphical session and gives nullptr: when no window system
 // is named (no DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM or -platform). When one
 // is named but cannot be reached, Qt would abort; the same line is printed
-// instead and the program ends with status 1. `argc` must outlive the result.
-std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
+// instead and the program ends with status 1. The line is in the player's
+// language when `text` is given, else in English. `argc` must outlive the
+// result.
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv,
+                                               StartUpText text = nullptr);
 
 }  // namespace talvo
