@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>       Amnestic:</source>
-        <translation>       Vergesslich:</translation>
+        <translation>       Zerstreut:</translation>
     </message>
     <message>
         <source>       Computer remembers the value of none of the viewed squares</source>
@@ -647,7 +647,7 @@
     </message>
     <message>
         <source>Computer Mode</source>
-        <translation>Computermodus</translation>
+        <translation>Gegen den Computer</translation>
     </message>
     <message>
         <source>COMPUTER MODE</source>
@@ -655,7 +655,7 @@
     </message>
     <message>
         <source>Cheat Mode</source>
-        <translation>Schummelmodus</translation>
+        <translation>Schummeln</translation>
     </message>
     <message>
         <source>CHEAT MODE</source>
@@ -663,7 +663,7 @@
     </message>
     <message>
         <source>Mode Interactions</source>
-        <translation>Modi im Zusammenspiel</translation>
+        <translation>Modi kombiniert</translation>
     </message>
     <message>
         <source>INTERACTION OF CHEAT MODE AND COMPUTER PLAY MODE</source>
@@ -792,7 +792,7 @@
     </message>
     <message>
         <source>&amp;Amnestic</source>
-        <translation>&amp;Vergesslich</translation>
+        <translation>&amp;Zerstreut</translation>
     </message>
     <message>
         <source>Computer remembers 0% of viewed squares.</source>
@@ -859,7 +859,7 @@
     <name>SkillLevel</name>
     <message>
         <source>(Amnestic)</source>
-        <translation>(Vergesslich)</translation>
+        <translation>(Zerstreut)</translation>
     </message>
     <message>
         <source>Computer remembers 0% of viewed cards.</source>
@@ -994,7 +994,7 @@
     </message>
     <message>
         <source>Free to play, with no warranty.</source>
-        <translation>Frei spielbar, ohne jede Gewährleistung.</translation>
+        <translation>Frei spielbar, ohne Gewährleistung.</translation>
     </message>
     <message>
         <source>Thinker logo drawn for Talvo.</source>
@@ -1014,7 +1014,7 @@
     </message>
     <message>
         <source>Written by the Talvo Concentration team</source>
-        <translation>Geschrieben vom Team von Talvo Concentration</translation>
+        <translation>Vom Team von Talvo Concentration</translation>
     </message>
     <message>
         <source>No web browser could be started to open the web site:

@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>A new game can be started at any time with File...New Game... or F5, or with New Game... on the pop-up menu that a right click anywhere on the game opens. The New Game window offers two modes, &apos;Human vs. Human&apos; and &apos;Human vs. Computer&apos;.</source>
-        <translation>Una partida nueva empieza en cualquier momento con Archivo...Nueva partida... o F5, o con Nueva partida... en el menú emergente que abre un clic derecho en cualquier punto del juego. La ventana Nueva partida ofrece dos modos: &apos;Humano vs. humano&apos; y &apos;Humano vs. ordenador&apos;.</translation>
+        <translation>Una partida nueva empieza en cualquier momento con Archivo...Nueva partida... o F5, o con Nueva partida... en el menú emergente que abre un clic derecho en cualquier punto del juego. La ventana Nueva partida ofrece dos modos: &apos;Contra un humano&apos; y &apos;Contra el ordenador&apos;.</translation>
     </message>
     <message>
         <source>If playing against the computer, select the desired skill level:</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Type the players&apos; names and click OK. Cancel, or the window&apos;s close box, leaves the New Game window without starting a game.</source>
-        <translation>Escriba los nombres de los jugadores y haga clic en OK. Cancelar, o el botón de cierre de la ventana, sale de la ventana Nueva partida sin empezar ninguna partida.</translation>
+        <translation>Escriba los nombres de los jugadores y haga clic en Aceptar. Cancelar, o el botón de cierre de la ventana, sale de la ventana Nueva partida sin empezar ninguna partida.</translation>
     </message>
     <message>
         <source>When a name is changed while the game runs from a disk that cannot hold the records file, the win, loss and tie totals of both players start again from zero with the new game. Otherwise the stored records of names already known are fetched and shown on the board.</source>
@@ -139,11 +139,11 @@
     </message>
     <message>
         <source>To play, click two squares; the same square cannot be chosen twice in one turn. A pop-up then tells whether the two squares match, and the move count goes up by one (and the match count too, for a match). Click OK to go on.</source>
-        <translation>Para jugar, haga clic en dos casillas; no se puede elegir la misma casilla dos veces en un turno. Una ventana indica entonces si las dos casillas forman pareja, y el número de jugadas sube en uno (y también el de parejas, si hay pareja). Haga clic en OK para seguir.</translation>
+        <translation>Para jugar, haga clic en dos casillas; no se puede elegir la misma casilla dos veces en un turno. Una ventana indica entonces si las dos casillas forman pareja, y el número de turnos sube en uno (y también el de parejas, si hay pareja). Haga clic en Aceptar para seguir.</translation>
     </message>
     <message>
         <source>When playing against the computer, the computer then chooses its two squares at once, highlights them so that they can be looked over, and announces whether it found a match. Click OK to go on.</source>
-        <translation>Contra el ordenador, este elige enseguida sus dos casillas, las resalta para que se puedan ver y anuncia si ha encontrado pareja. Haga clic en OK para seguir.</translation>
+        <translation>Contra el ordenador, este elige enseguida sus dos casillas, las resalta para que se puedan ver y anuncia si ha encontrado pareja. Haga clic en Aceptar para seguir.</translation>
     </message>
     <message>
         <source>When a match wins the game while squares are still left, the winner may start a new game or keep playing; when play goes on, a pop-up offers a new game once every square has been used.</source>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Whether the computer memorizes a square is decided when the square is chosen, but its text turns red only when the computer&apos;s turn ends, as the player clicks &apos;OK&apos; on the &apos;Match = No&apos; pop-up. In cheat mode this shows whether the computer took its pair from memory or at random.</source>
-        <translation>Si el ordenador recuerda una casilla se decide al elegirla, pero su texto no se vuelve rojo hasta que acaba el turno del ordenador, cuando el jugador hace clic en &apos;OK&apos; en la ventana &apos;Pareja = No&apos;. En modo trampa, así se ve si el ordenador sacó su pareja de la memoria o al azar.</translation>
+        <translation>Si el ordenador recuerda una casilla se decide al elegirla, pero su texto no se vuelve rojo hasta que acaba el turno del ordenador, cuando el jugador hace clic en &apos;Aceptar&apos; en la ventana &apos;Pareja = No&apos;. En modo trampa, así se ve si el ordenador sacó su pareja de la memoria o al azar.</translation>
     </message>
     <message>
         <source>Squares out of play are disabled: their values are hidden and their background is grey. Cheat mode shows their values again, but a disabled square always draws its text grey, so memorized squares among them cannot be told apart; only squares still in play show red.</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>       A 2 element label array which displays how many moves each player has made.</source>
-        <translation>       Un array de 2 etiquetas que muestra cuántas jugadas ha hecho cada jugador.</translation>
+        <translation>       Un array de 2 etiquetas que muestra cuántos turnos ha jugado cada jugador.</translation>
     </message>
     <message>
         <source>       lblWinPlayer()</source>
@@ -832,7 +832,7 @@
     </message>
     <message>
         <source>Human vs. &amp;Computer</source>
-        <translation>Humano vs. &amp;ordenador</translation>
+        <translation>Contra el &amp;ordenador</translation>
     </message>
     <message>
         <source>Computer will first seach for a matched pair among memorized square(s), then select fresh square(s) at random if necessary.</source>
@@ -840,7 +840,7 @@
     </message>
     <message>
         <source>Human vs. &amp;Human</source>
-        <translation>Humano vs. &amp;humano</translation>
+        <translation>Contra un &amp;humano</translation>
     </message>
     <message>
         <source>Two people take turns selecting pairs of squares.</source>
@@ -971,7 +971,7 @@
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
+        <translation>A&amp;ceptar</translation>
     </message>
     <message>
         <source>&amp;Keep Playing</source>
@@ -998,11 +998,11 @@
     </message>
     <message>
         <source>Thinker logo drawn for Talvo.</source>
-        <translation>Logotipo del pensador dibujado para Talvo.</translation>
+        <translation>Pensador dibujado para Talvo.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
+        <translation>A&amp;ceptar</translation>
     </message>
     <message>
         <source>Version: %1</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>Player 1</source>
-        <translation>Jugador 1</translation>
+        <translation>Jug. 1</translation>
     </message>
     <message>
         <source>Matches</source>
@@ -1041,7 +1041,7 @@
     </message>
     <message>
         <source>Moves</source>
-        <translation>Jugadas</translation>
+        <translation>Turnos</translation>
     </message>
     <message>
         <source>W</source>
@@ -1061,7 +1061,7 @@
     </message>
     <message>
         <source>Player 2</source>
-        <translation>Jugador 2</translation>
+        <translation>Jug. 2</translation>
     </message>
     <message>
         <source>Player&apos;s Turn</source>
@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>Moves of %1</source>
-        <translation>Jugadas de %1</translation>
+        <translation>Turnos de %1</translation>
     </message>
     <message>
         <source>Wins of %1</source>
@@ -1199,7 +1199,7 @@ Los registros, las estadísticas y las opciones quedan desactivados hasta que Co
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
+        <translation>A&amp;ceptar</translation>
     </message>
     <message>
         <source>Ca&amp;ncel</source>
@@ -1218,7 +1218,7 @@ Los registros, las estadísticas y las opciones quedan desactivados hasta que Co
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
+        <translation>A&amp;ceptar</translation>
     </message>
     <message>
         <source>Ca&amp;ncel</source>

@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>       Amnestic:</source>
-        <translation>       Amnésique :</translation>
+        <translation>       Distrait :</translation>
     </message>
     <message>
         <source>       Computer remembers the value of none of the viewed squares</source>
@@ -792,7 +792,7 @@
     </message>
     <message>
         <source>&amp;Amnestic</source>
-        <translation>&amp;Amnésique</translation>
+        <translation>Dis&amp;trait</translation>
     </message>
     <message>
         <source>Computer remembers 0% of viewed squares.</source>
@@ -859,7 +859,7 @@
     <name>SkillLevel</name>
     <message>
         <source>(Amnestic)</source>
-        <translation>(Amnésique)</translation>
+        <translation>(Distrait)</translation>
     </message>
     <message>
         <source>Computer remembers 0% of viewed cards.</source>
@@ -1187,7 +1187,7 @@ Les fiches, les statistiques et les options restent désactivées jusqu&apos;au 
     </message>
     <message>
         <source>New Game</source>
-        <translation>Nouvelle partie</translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Player 1</source>

@@ -13,7 +13,7 @@
 // library; it is registered only when a language other than English is used.
 static void RegisterTranslations() {
     static const bool registered = [] {
-        RegisterTranslations();
+        Q_INIT_RESOURCE(translations);
         return true;
     }();
     (void)registered;

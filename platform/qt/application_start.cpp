@@ -21,7 +21,7 @@ constexpr const char* kNotReached = QT_TRANSLATE_NOOP(
     "Talvo Concentration needs a graphical session (an X11 or Wayland display): the window "
     "system could not be reached.");
 
-StartUpText startUpText = nullptr;
+StartUpTranslator startUpText = nullptr;
 
 // Prints one start-up message, as one line of UTF-8.
 void PrintStartUpMessage(const char* source) {
@@ -68,7 +68,7 @@ void StartMessageHandler(QtMsgType type, const QMessageLogContext& context,
 
 }  // namespace
 
-std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, StartUpText text) {
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, StartUpTranslator text) {
     startUpText = text;
     if (!WindowSystemNamed(argc, argv)) {
         PrintStartUpMessage(kNoDisplay);

@@ -8,7 +8,7 @@ namespace talvo {
 
 // Gives one of the start-up messages below in the player's language. It runs
 // before any application object exists.
-using StartUpText = QString (*)(const char* context, const char* source);
+using StartUpTranslator = QString (*)(const char* context, const char* source);
 
 // Creates the application object, or says in one line on standard error that
 // the game needs a graphical session and gives nullptr: when no window system
@@ -18,6 +18,6 @@ using StartUpText = QString (*)(const char* context, const char* source);
 // language when `text` is given, else in English. `argc` must outlive the
 // result.
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv,
-                                               StartUpText text = nullptr);
+                                               StartUpTranslator text = nullptr);
 
 }  // namespace talvo
