@@ -31,7 +31,7 @@ foreach(language IN LISTS TALVO_LANGUAGES)
     list(APPEND qm_files ${qm})
     string(APPEND qrc_entries "    <file>talvo_${language}.qm</file>\n")
 endforeach()
-set(TALVO_TS_FILES ${ts_files})
+set(TALVO_TS_FILES ${ts_files} CACHE INTERNAL "The translation sources, one per shipped language")
 
 set(qrc ${CMAKE_CURRENT_BINARY_DIR}/translations.qrc)
 file(CONFIGURE OUTPUT ${qrc} CONTENT
@@ -59,7 +59,8 @@ set(TALVO_LUPDATE_ARGUMENTS
     -tr-function-alias translate+=TranslatedText,QT_TRANSLATE_NOOP+=TALVO_TEXT
     -extensions cpp,h -I ${PROJECT_SOURCE_DIR}
     ${PROJECT_SOURCE_DIR}/app ${PROJECT_SOURCE_DIR}/core ${PROJECT_SOURCE_DIR}/platform
-    ${PROJECT_SOURCE_DIR}/ui)
+    ${PROJECT_SOURCE_DIR}/ui
+    CACHE INTERNAL "lupdate's arguments, before -ts")
 add_custom_target(update_translations
     COMMAND ${TALVO_LUPDATE} ${TALVO_LUPDATE_ARGUMENTS} -ts ${ts_files}
     COMMENT "Updating the translation sources"

@@ -26,6 +26,22 @@ namespace {
 
 QString expectedLanguage;
 
+}  // namespace
+
+// Run without an argument, the program knows what to expect only where the
+// environment names no language: the C locale, or nothing at all.
+bool NamesNoLanguage() {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty() && value != "C" && !value.startsWith("C.") && value != "POSIX") {
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
 // What the main window and the exit question show in each language; the
 // Cancel button and the name of the Ctrl key are Qt's own texts.
 struct Shown {
@@ -77,6 +93,9 @@ const std::map<QString, Shown>& ShownByLanguage() {
 }
 
 TEST(DesktopLanguage, TheGameSpeaksTheFirstShippedLanguageOrEnglish) {
+    if (expectedLanguage.isEmpty()) {
+        GTEST_SKIP() << "the environment names a language; CTest runs this with the one expected";
+    }
     const QString installed = InstallProgramLanguage();
     EXPECT_EQ(installed.isEmpty() ? QStringLiteral("en") : installed, expectedLanguage)
         << "ui languages: " << QLocale::system().uiLanguages().join(QLatin1Char(',')).toStdString();
@@ -131,10 +150,10 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s de|fr|es|en\n", argv[0]);
-        return 2;
+    if (argc > 1) {
+        talvo::expectedLanguage = QString::fromLatin1(argv[1]);
+    } else if (talvo::NamesNoLanguage()) {
+        talvo::expectedLanguage = QStringLiteral("en");
     }
-    talvo::expectedLanguage = QString::fromLatin1(argv[1]);
     return RUN_ALL_TESTS();
 }
