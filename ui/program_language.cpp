@@ -10,7 +10,7 @@
 #include "core/translated_text.h"
 
 // The game's translations are compiled into a resource file of this static
-// library; it is registered only when a language other than English is used.
+// library; naming it here keeps it in the program. English reads none of it.
 static void RegisterTranslations() {
     static const bool registered = [] {
         Q_INIT_RESOURCE(translations);
