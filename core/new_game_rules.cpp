@@ -33,12 +33,17 @@ std::optional<NameCheck> CheckName(int box, std::string_view name) {
         return Invalid(box, TranslatedText("NameCheck", "Please select or enter a new name."),
                        TranslatedText("NameCheck", "Missing Name"));
     }
-    if (name == kComputerName) {
+    // The fixed players' names are compared as the records file would keep the
+    // name: a name that normalising left with a space at its end would
+    // otherwise pass here and then be stored as "Computer" or as the other
+    // player's anonymous name, a second record of that player.
+    const std::string stored = StoredName(name);
+    if (stored == kComputerName) {
         return Invalid(box,
                        TranslatedText("NameCheck", "Human player can not use 'Computer' name."),
                        TranslatedText("NameCheck", "Illegal Name"), true);
     }
-    if (name == OtherAnonymousName(box)) {
+    if (stored == OtherAnonymousName(box)) {
         return Invalid(box,
                        FillText(TranslatedText("NameCheck", "Player %1 can't be 'Anonymous %2'."),
                                 {std::to_string(2 - box), std::to_string(box + 1)}),

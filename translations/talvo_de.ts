@@ -254,10 +254,6 @@
         <translation>Das Fenster Optionen öffnet sich mit Datei...Optionen oder STRG O und legt die Standardwerte für Spielfeldgröße, Computermodus und Computer-Spielstärke fest.</translation>
     </message>
     <message>
-        <source>The settings file, DefaultSettings.dat, lies in the same directory as the program&apos;s executable, TalvoConcentration.</source>
-        <translation>Die Datei der Einstellungen, DefaultSettings.dat, liegt im selben Verzeichnis wie die ausführbare Datei des Programms, TalvoConcentration.</translation>
-    </message>
-    <message>
         <source>There are six grid sizes. Every square needs a partner, so the number of squares must be even; the grids with an odd number of rows leave out their centre square.</source>
         <translation>Es gibt sechs Spielfeldgrößen. Jedes Feld braucht einen Partner, also muss die Zahl der Felder gerade sein; Spielfelder mit ungerader Zeilenzahl lassen ihr mittleres Feld aus.</translation>
     </message>
@@ -312,10 +308,6 @@
     <message>
         <source>Statistics for a set of players need a rewritable disk. From a CD or another write-protected disk only the two current players are counted, and changing either name sets both players&apos; W | L | T scores to 0.</source>
         <translation>Eine Statistik für mehrere Spieler braucht einen beschreibbaren Datenträger. Von einer CD oder einem anderen schreibgeschützten Datenträger werden nur die beiden aktuellen Spieler gezählt, und wird einer der Namen geändert, gehen S | N | U beider Spieler auf 0.</translation>
-    </message>
-    <message>
-        <source>The records file, PlayerRecords.dat, lies in the same directory as the program.</source>
-        <translation>Die Spielerdatei, PlayerRecords.dat, liegt im selben Verzeichnis wie das Programm.</translation>
     </message>
     <message>
         <source>Player 1 can play against the computer, which plays at one of five skill levels:</source>
@@ -684,6 +676,14 @@
     <message>
         <source>Please select a subject by clicking on a topic in the left column.</source>
         <translation>Bitte links ein Thema anklicken.</translation>
+    </message>
+    <message>
+        <source>The settings file, DefaultSettings.dat, lies in the same directory as the program&apos;s executable, TalvoConcentration, when the game runs from the folder it was built in. An installed game keeps it in the user&apos;s data folder instead: ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
+        <translation>Die Datei der Einstellungen, DefaultSettings.dat, liegt im selben Verzeichnis wie die ausführbare Datei des Programms, TalvoConcentration, wenn das Spiel aus dem Ordner läuft, in dem es gebaut wurde. Ein installiertes Spiel legt sie stattdessen im Datenordner des Benutzers ab: ~/.local/share/talvo-concentration, oder $XDG_DATA_HOME/talvo-concentration, wenn XDG_DATA_HOME gesetzt ist.</translation>
+    </message>
+    <message>
+        <source>The records file, PlayerRecords.dat, lies in the same directory as the settings file: beside the program&apos;s executable when the game runs from the folder it was built in, and in the user&apos;s data folder for an installed game, ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
+        <translation>Die Spielerdatei, PlayerRecords.dat, liegt im selben Verzeichnis wie die Datei der Einstellungen: neben der ausführbaren Datei des Programms, wenn das Spiel aus dem Ordner läuft, in dem es gebaut wurde, und bei einem installierten Spiel im Datenordner des Benutzers, ~/.local/share/talvo-concentration, oder $XDG_DATA_HOME/talvo-concentration, wenn XDG_DATA_HOME gesetzt ist.</translation>
     </message>
 </context>
 <context>

@@ -254,10 +254,6 @@
         <translation>La ventana Opciones se abre con Archivo...Opciones o CTRL O y fija el tamaño del tablero, el modo ordenador y el nivel del ordenador por defecto.</translation>
     </message>
     <message>
-        <source>The settings file, DefaultSettings.dat, lies in the same directory as the program&apos;s executable, TalvoConcentration.</source>
-        <translation>El archivo de ajustes, DefaultSettings.dat, está en la misma carpeta que el ejecutable del programa, TalvoConcentration.</translation>
-    </message>
-    <message>
         <source>There are six grid sizes. Every square needs a partner, so the number of squares must be even; the grids with an odd number of rows leave out their centre square.</source>
         <translation>Hay seis tamaños de tablero. Cada casilla necesita su pareja, así que el número de casillas debe ser par; los tableros con un número impar de filas dejan fuera su casilla central.</translation>
     </message>
@@ -312,10 +308,6 @@
     <message>
         <source>Statistics for a set of players need a rewritable disk. From a CD or another write-protected disk only the two current players are counted, and changing either name sets both players&apos; W | L | T scores to 0.</source>
         <translation>Las estadísticas de un grupo de jugadores necesitan un disco grabable. Desde un CD u otro disco protegido contra escritura solo se cuentan los dos jugadores actuales, y cambiar cualquiera de los nombres pone a 0 los resultados G | P | E de ambos.</translation>
-    </message>
-    <message>
-        <source>The records file, PlayerRecords.dat, lies in the same directory as the program.</source>
-        <translation>El archivo de jugadores, PlayerRecords.dat, está en la misma carpeta que el programa.</translation>
     </message>
     <message>
         <source>Player 1 can play against the computer, which plays at one of five skill levels:</source>
@@ -684,6 +676,14 @@
     <message>
         <source>Please select a subject by clicking on a topic in the left column.</source>
         <translation>Elija un tema haciendo clic en la columna de la izquierda.</translation>
+    </message>
+    <message>
+        <source>The settings file, DefaultSettings.dat, lies in the same directory as the program&apos;s executable, TalvoConcentration, when the game runs from the folder it was built in. An installed game keeps it in the user&apos;s data folder instead: ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
+        <translation>El archivo de ajustes, DefaultSettings.dat, está en la misma carpeta que el ejecutable del programa, TalvoConcentration, cuando el juego se ejecuta desde la carpeta en la que se compiló. Un juego instalado lo guarda en cambio en la carpeta de datos del usuario: ~/.local/share/talvo-concentration, o $XDG_DATA_HOME/talvo-concentration si XDG_DATA_HOME está definida.</translation>
+    </message>
+    <message>
+        <source>The records file, PlayerRecords.dat, lies in the same directory as the settings file: beside the program&apos;s executable when the game runs from the folder it was built in, and in the user&apos;s data folder for an installed game, ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
+        <translation>El archivo de jugadores, PlayerRecords.dat, está en la misma carpeta que el archivo de ajustes: junto al ejecutable del programa cuando el juego se ejecuta desde la carpeta en la que se compiló, y en la carpeta de datos del usuario en un juego instalado, ~/.local/share/talvo-concentration, o $XDG_DATA_HOME/talvo-concentration si XDG_DATA_HOME está definida.</translation>
     </message>
 </context>
 <context>

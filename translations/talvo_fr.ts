@@ -254,10 +254,6 @@
         <translation>La fenêtre Options s&apos;ouvre par Fichier...Options ou CTRL O et fixe la taille de grille, le mode ordinateur et le niveau de l&apos;ordinateur par défaut.</translation>
     </message>
     <message>
-        <source>The settings file, DefaultSettings.dat, lies in the same directory as the program&apos;s executable, TalvoConcentration.</source>
-        <translation>Le fichier des réglages, DefaultSettings.dat, se trouve dans le même répertoire que l&apos;exécutable du programme, TalvoConcentration.</translation>
-    </message>
-    <message>
         <source>There are six grid sizes. Every square needs a partner, so the number of squares must be even; the grids with an odd number of rows leave out their centre square.</source>
         <translation>Il existe six tailles de grille. Chaque case a besoin d&apos;une jumelle, le nombre de cases doit donc être pair ; les grilles à nombre impair de lignes laissent de côté leur case centrale.</translation>
     </message>
@@ -312,10 +308,6 @@
     <message>
         <source>Statistics for a set of players need a rewritable disk. From a CD or another write-protected disk only the two current players are counted, and changing either name sets both players&apos; W | L | T scores to 0.</source>
         <translation>Des statistiques pour un ensemble de joueurs demandent un disque inscriptible. Depuis un CD ou un autre disque protégé en écriture, seuls les deux joueurs actuels sont comptés, et changer l&apos;un des noms remet les scores V | D | E des deux joueurs à 0.</translation>
-    </message>
-    <message>
-        <source>The records file, PlayerRecords.dat, lies in the same directory as the program.</source>
-        <translation>Le fichier des joueurs, PlayerRecords.dat, se trouve dans le même répertoire que le programme.</translation>
     </message>
     <message>
         <source>Player 1 can play against the computer, which plays at one of five skill levels:</source>
@@ -684,6 +676,14 @@
     <message>
         <source>Please select a subject by clicking on a topic in the left column.</source>
         <translation>Veuillez choisir un sujet en cliquant sur un thème dans la colonne de gauche.</translation>
+    </message>
+    <message>
+        <source>The settings file, DefaultSettings.dat, lies in the same directory as the program&apos;s executable, TalvoConcentration, when the game runs from the folder it was built in. An installed game keeps it in the user&apos;s data folder instead: ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
+        <translation>Le fichier des réglages, DefaultSettings.dat, se trouve dans le même répertoire que l&apos;exécutable du programme, TalvoConcentration, quand le jeu tourne depuis le dossier où il a été compilé. Un jeu installé le garde plutôt dans le dossier de données de l&apos;utilisateur : ~/.local/share/talvo-concentration, ou $XDG_DATA_HOME/talvo-concentration quand XDG_DATA_HOME est défini.</translation>
+    </message>
+    <message>
+        <source>The records file, PlayerRecords.dat, lies in the same directory as the settings file: beside the program&apos;s executable when the game runs from the folder it was built in, and in the user&apos;s data folder for an installed game, ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
+        <translation>Le fichier des joueurs, PlayerRecords.dat, se trouve dans le même répertoire que le fichier des réglages : à côté de l&apos;exécutable du programme quand le jeu tourne depuis le dossier où il a été compilé, et dans le dossier de données de l&apos;utilisateur pour un jeu installé, ~/.local/share/talvo-concentration, ou $XDG_DATA_HOME/talvo-concentration quand XDG_DATA_HOME est défini.</translation>
     </message>
 </context>
 <context>
