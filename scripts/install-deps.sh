@@ -12,6 +12,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
+    locales
     appstream desktop-file-utils
     xvfb xdotool
     "$@"
