@@ -97,7 +97,10 @@ constexpr HelpItem kOptions[] = {
     {"The Options window opens from File...Options or CTRL O and sets the default grid size, "
      "computer mode and computer skill level."},
     {"The settings file, DefaultSettings.dat, lies in the same directory as the program's "
-     "executable, TalvoConcentration."},
+     "executable, TalvoConcentration, when the game runs from the folder it was built in. An "
+     "installed game keeps it in the user's data folder instead: "
+     "~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when "
+     "XDG_DATA_HOME is set."},
 };
 
 constexpr HelpItem kGridSize[] = {
@@ -130,7 +133,10 @@ constexpr HelpItem kStatistics[] = {
     {"Statistics for a set of players need a rewritable disk. From a CD or another "
      "write-protected disk only the two current players are counted, and changing either name "
      "sets both players' W | L | T scores to 0."},
-    {"The records file, PlayerRecords.dat, lies in the same directory as the program."},
+    {"The records file, PlayerRecords.dat, lies in the same directory as the settings file: "
+     "beside the program's executable when the game runs from the folder it was built in, and "
+     "in the user's data folder for an installed game, ~/.local/share/talvo-concentration, or "
+     "$XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set."},
 };
 
 constexpr HelpItem kComputerMode[] = {

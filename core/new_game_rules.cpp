@@ -31,10 +31,15 @@ std::optional<NameCheck> CheckName(int box, std::string_view name) {
     if (name.empty()) {
         return Invalid(box, "Please select or enter a new name.", "Missing Name");
     }
-    if (name == kComputerName) {
+    // The fixed players' names are compared as the records file would keep the
+    // name: a name that normalising left with a space at its end would
+    // otherwise pass here and then be stored as "Computer" or as the other
+    // player's anonymous name, a second record of that player.
+    const std::string stored = StoredName(name);
+    if (stored == kComputerName) {
         return Invalid(box, "Human player can not use 'Computer' name.", "Illegal Name", true);
     }
-    if (name == OtherAnonymousName(box)) {
+    if (stored == OtherAnonymousName(box)) {
         return Invalid(box,
                        "Player " + std::to_string(2 - box) + " can't be 'Anonymous " +
                            std::to_string(box + 1) + "'.",

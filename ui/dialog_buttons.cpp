@@ -13,7 +13,7 @@ QPushButton* AddPushButton(QWidget& window, const char* name, const QString& cap
     return button;
 }
 
-void PressOnAccessLetter(QPushButton& button, QWidget& window) {
+void PressOnAccessLetter(QAbstractButton& button, QWidget& window) {
     const QString caption = button.text();
     const auto amp = caption.indexOf(QLatin1Char('&'));
     if (amp < 0 || amp + 1 >= caption.size()) {
@@ -21,9 +21,13 @@ void PressOnAccessLetter(QPushButton& button, QWidget& window) {
     }
     auto* letter = new QShortcut(QKeySequence(caption.at(amp + 1).toUpper()), &window);
     QObject::connect(letter, &QShortcut::activated, &button, [pressed = &button] {
-        if (pressed->isVisible() && pressed->isEnabled()) {
-            pressed->click();
+        if (!pressed->isVisible() || !pressed->isEnabled()) {
+            return;
         }
+        if (pressed->isCheckable() && pressed->focusPolicy() != Qt::NoFocus) {
+            pressed->setFocus(Qt::ShortcutFocusReason);
+        }
+        pressed->click();
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractButton;
 class QPushButton;
 class QWidget;
 
@@ -14,6 +15,8 @@ QPushButton* AddPushButton(QWidget& window, const char* name, const QString& cap
 
 // As in any window without a text box, the access letter of the button's
 // caption alone presses the button too, while the button shows and is enabled.
-void PressOnAccessLetter(QPushButton& button, QWidget& window);
+// An option button takes the focus as it is pressed, as its Alt key does. A
+// text box that has the focus keeps the letter for itself.
+void PressOnAccessLetter(QAbstractButton& button, QWidget& window);
 
 }  // namespace talvo

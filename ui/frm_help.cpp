@@ -99,7 +99,9 @@ frmHelp::frmHelp(scmConcentration& state, const QWidget& mainWindow)
     cmdClose_->move(TwipsToPixels(kCloseLeft), 0);
     cmdClose_->installEventFilter(this);
     connect(cmdClose_, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
-    // Close is both the default and the cancel button: Enter and Esc press it.
+    // Close is both the default and the cancel button: Enter and Esc press it,
+    // and it is drawn as the default button.
+    cmdClose_->setDefault(true);
     for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         connect(shortcut, &QShortcut::activated, cmdClose_, &QPushButton::click);

@@ -15,6 +15,7 @@
 #include "platform/std/units.h"
 #include "ui/dialog_buttons.h"
 #include "ui/name_combo_box.h"
+#include "ui/tab_cycle.h"
 #include "ui/vb_label.h"
 
 namespace talvo {
@@ -71,31 +72,26 @@ frmNewGame::frmNewGame(scmConcentration& state, RecordsService& records, QWidget
     txtComputer_->setObjectName(QStringLiteral("txtComputer"));
     txtComputer_->setReadOnly(true);
     txtComputer_->setGeometry(TwipsToPixelRect(2565, 3945, 1800, 315));
+    // Nothing can be chosen or typed there: the box is no stop for the focus.
+    txtComputer_->setFocusPolicy(Qt::NoFocus);
 
     cmdOK_ = AddPushButton(*this, "cmdOK", QStringLiteral("&OK"),
                            TwipsToPixelRect(570, 4620, 1170, 420));
     cmdOK_->setDefault(true);
     cmdCancel_ = AddPushButton(*this, "cmdCancel", QStringLiteral("Ca&ncel"),
                                TwipsToPixelRect(2880, 4620, 1170, 420));
+    // The letters alone work while the focus is not in a name box, which keeps
+    // them as typing.
+    PressOnAccessLetter(*cmdOK_, *this);
+    PressOnAccessLetter(*cmdCancel_, *this);
 
-    // Tab order: the mode, the grid, the skill level, the names, then the buttons.
-    setTabOrder(options_->optHumanComputer(), options_->optHumanHuman());
-    setTabOrder(options_->optHumanHuman(), options_->optCardsPerRow(3));
-    setTabOrder(options_->optCardsPerRow(3), options_->optComputerSkillLevel(1));
-    setTabOrder(options_->optComputerSkillLevel(1), cboPlayer_[kSlotPlayer1]);
-    setTabOrder(cboPlayer_[kSlotPlayer1], cboPlayer_[kSlotPlayer2]);
-    setTabOrder(cboPlayer_[kSlotPlayer2], txtComputer_);
-    setTabOrder(txtComputer_, cmdOK_);
-    setTabOrder(cmdOK_, cmdCancel_);
-
-    connect(options_->optHumanHuman(), &QRadioButton::clicked, this, [this] {
-        ShowMode(false);
-        FocusNameBox(kSlotPlayer1);
-    });
-    connect(options_->optHumanComputer(), &QRadioButton::clicked, this, [this] {
-        ShowMode(true);
-        FocusNameBox(kSlotPlayer1);
-    });
+    // The mode shows itself however it is selected, by a click or by the arrow
+    // keys; only a click moves the focus on to player 1's name.
+    connect(options_->optHumanComputer(), &QRadioButton::toggled, this,
+            [this](bool computerMode) { ShowMode(computerMode); });
+    for (QRadioButton* mode : {options_->optHumanComputer(), options_->optHumanHuman()}) {
+        connect(mode, &QRadioButton::clicked, this, [this] { FocusNameBox(kSlotPlayer1); });
+    }
     for (int n = SetupOptionGroups::kFewestCardsPerRow; n <= SetupOptionGroups::kMostCardsPerRow;
          ++n) {
         connect(options_->optCardsPerRow(n), &QRadioButton::clicked, this,
@@ -147,6 +143,19 @@ void frmNewGame::showEvent(QShowEvent* event) {
     FixedDialog::showEvent(event);
     // Every showing starts in player 1's name box.
     FocusNameBox(kSlotPlayer1);
+}
+
+bool frmNewGame::focusNextPrevChild(bool next) {
+    // Tab: the mode, the grid size, the skill level while it is enabled, the
+    // name boxes that show, OK and Cancel.
+    std::vector<TabStop> stops = options_->TabStops();
+    for (NameComboBox* box : {cboPlayer_[kSlotPlayer1], cboPlayer_[kSlotPlayer2]}) {
+        stops.push_back({box, {box}});
+    }
+    stops.push_back({cmdOK_, {cmdOK_}});
+    stops.push_back({cmdCancel_, {cmdCancel_}});
+    MoveAlongTabCycle(stops, focusWidget(), next);
+    return true;
 }
 
 void frmNewGame::FillPlayerLists() {

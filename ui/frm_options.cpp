@@ -8,6 +8,7 @@
 #include "platform/std/units.h"
 #include "storage/default_settings.h"
 #include "ui/dialog_buttons.h"
+#include "ui/tab_cycle.h"
 #include "ui/vb_label.h"
 
 namespace talvo {
@@ -38,10 +39,15 @@ frmOptions::frmOptions(RecordsService& records, QWidget* parent)
     cmdCancel_ = AddPushButton(*this, "cmdCancel", QStringLiteral("Ca&ncel"),
                                TwipsToPixelRect(2880, 3855, 1170, 420));
 
-    connect(options_->optHumanComputer(), &QRadioButton::clicked, this,
-            [this] { options_->EnableSkillLevel(true); });
-    connect(options_->optHumanHuman(), &QRadioButton::clicked, this,
-            [this] { options_->EnableSkillLevel(false); });
+    // As in the result pop-ups, a letter alone presses OK or Cancel: the dialog
+    // has no text box to type it into.
+    PressOnAccessLetter(*cmdOK_, *this);
+    PressOnAccessLetter(*cmdCancel_, *this);
+
+    // The mode enables the skill level however it is selected, by a click or
+    // by the arrow keys.
+    connect(options_->optHumanComputer(), &QRadioButton::toggled, this,
+            [this](bool computerMode) { options_->EnableSkillLevel(computerMode); });
     connect(cmdOK_, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &frmOptions::reject);
 }
@@ -67,6 +73,16 @@ bool frmOptions::Form_Activate() {
 void frmOptions::showEvent(QShowEvent* event) {
     FixedDialog::showEvent(event);
     cmdOK_->setFocus();  // every showing starts on OK
+}
+
+bool frmOptions::focusNextPrevChild(bool next) {
+    // Tab: the mode, the grid size, the skill level while it is enabled, OK and
+    // Cancel.
+    std::vector<TabStop> stops = options_->TabStops();
+    stops.push_back({cmdOK_, {cmdOK_}});
+    stops.push_back({cmdCancel_, {cmdCancel_}});
+    MoveAlongTabCycle(stops, focusWidget(), next);
+    return true;
 }
 
 void frmOptions::cmdOK_Click() {

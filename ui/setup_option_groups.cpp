@@ -1,10 +1,17 @@
 #include "ui/setup_option_groups.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QRadioButton>
+
+#include <algorithm>
+#include <span>
+#include <vector>
 
 #include "platform/qt/twips_geometry.h"
 #include "platform/std/units.h"
+#include "ui/dialog_buttons.h"
 
 namespace talvo {
 namespace {
@@ -38,6 +45,73 @@ constexpr OptionDesign kSkillButtons[] = {
     {"&Savant", 285, 2190, "Computer remembers 100% of viewed squares."},
 };
 
+// The arrow keys on a button of an option group select the next button of the
+// group (Down, Right) or the one before (Up, Left), round the group, and give it
+// the focus. The selection changes as a program's selection does: the dialog's
+// reactions to a click, such as New Game's move to player 1's name box, are
+// for clicks only, so the focus stays in the group.
+class GroupArrowKeys : public QObject {
+public:
+    GroupArrowKeys(std::vector<QRadioButton*> group, QObject* parent)
+        : QObject(parent), group_(std::move(group)) {
+        for (QRadioButton* button : group_) {
+            button->installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        int step = 0;
+        switch (key->key()) {
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+                step = 1;
+                break;
+            case Qt::Key_Up:
+            case Qt::Key_Left:
+                step = -1;
+                break;
+            default:
+                return false;
+        }
+        const auto from = std::find(group_.begin(), group_.end(), watched);
+        if (from == group_.end()) {
+            return false;
+        }
+        const auto count = static_cast<long>(group_.size());
+        long at = from - group_.begin();
+        for (long tried = 1; tried < count; ++tried) {
+            at = (at + step + count) % count;
+            QRadioButton* to = group_[static_cast<std::size_t>(at)];
+            if (to->isVisible() && to->isEnabled()) {
+                to->setChecked(true);
+                to->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    std::vector<QRadioButton*> group_;
+};
+
+QRadioButton* Checked(std::span<QRadioButton* const> group) {
+    const auto checked = std::find_if(group.begin(), group.end(),
+                                      [](const QRadioButton* b) { return b->isChecked(); });
+    return checked == group.end() ? group.front() : *checked;
+}
+
+TabStop GroupStop(std::span<QRadioButton* const> group) {
+    return {Checked(group), std::vector<QWidget*>(group.begin(), group.end())};
+}
+
 }  // namespace
 
 SetupOptionGroups::SetupOptionGroups(QWidget& dialog) {
@@ -69,6 +143,23 @@ SetupOptionGroups::SetupOptionGroups(QWidget& dialog) {
             fraComputerSkillLevel_,
             QStringLiteral("optComputerSkillLevel(%1)").arg(i + kLowestSkillLevel), design.caption,
             design.toolTip, TwipsToPixelRect(design.left, design.top, 1095, 240));
+    }
+    modeButtons_ = {optHumanComputer_, optHumanHuman_};
+
+    for (const std::span<QRadioButton* const> group :
+         {std::span<QRadioButton* const>(modeButtons_),
+          std::span<QRadioButton* const>(optCardsPerRow_),
+          std::span<QRadioButton* const>(optComputerSkillLevel_)}) {
+        // One button of each group is selected, whatever the others hold: a
+        // button group of its own keeps the mode buttons, which stand on the
+        // dialog itself, apart from the buttons in the two frames. Without it a
+        // click on the selected mode button could leave no mode selected.
+        auto* exclusive = new QButtonGroup(&dialog);
+        new GroupArrowKeys(std::vector<QRadioButton*>(group.begin(), group.end()), &dialog);
+        for (QRadioButton* button : group) {
+            exclusive->addButton(button);
+            PressOnAccessLetter(*button, dialog);
+        }
     }
 }
 
@@ -124,6 +215,14 @@ int SetupOptionGroups::SelectedSkillLevel() const {
         }
     }
     return kLowestSkillLevel;
+}
+
+std::vector<TabStop> SetupOptionGroups::TabStops() const {
+    std::vector<TabStop> stops{GroupStop(modeButtons_), GroupStop(optCardsPerRow_)};
+    if (fraComputerSkillLevel_->isEnabled()) {
+        stops.push_back(GroupStop(optComputerSkillLevel_));
+    }
+    return stops;
 }
 
 }  // namespace talvo

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <vector>
+
+#include "ui/tab_cycle.h"
 
 class QGroupBox;
 class QRadioButton;
@@ -13,6 +16,11 @@ namespace talvo {
 // grid size frame with "&3 X 3" to "&8 X 8" and the computer skill level frame
 // with "&Amnestic" to "&Savant". A grid button's index is the number of squares
 // per row, a skill button's the skill level.
+//
+// From the keyboard each group is one stop of the dialog's Tab cycle, reached
+// on its selected button; the arrow keys move the selection round inside the
+// group (Down and Right to the next button, Up and Left to the one before), and
+// the access letter of a button alone selects it as its Alt key does.
 class SetupOptionGroups {
 public:
     static constexpr int kFewestCardsPerRow = 3;
@@ -22,6 +30,8 @@ public:
 
     // Builds the groups on the dialog, at their places.
     explicit SetupOptionGroups(QWidget& dialog);
+    SetupOptionGroups(const SetupOptionGroups&) = delete;
+    SetupOptionGroups& operator=(const SetupOptionGroups&) = delete;
 
     QRadioButton* optHumanComputer() const { return optHumanComputer_; }
     QRadioButton* optHumanHuman() const { return optHumanHuman_; }
@@ -41,7 +51,12 @@ public:
     int SelectedCardsPerRow() const;
     int SelectedSkillLevel() const;
 
+    // The groups' stops of the Tab cycle, in order: the mode, the grid size and,
+    // while it is enabled, the skill level, each at its selected button.
+    std::vector<TabStop> TabStops() const;
+
 private:
+    std::array<QRadioButton*, 2> modeButtons_{};
     QRadioButton* optHumanComputer_ = nullptr;
     QRadioButton* optHumanHuman_ = nullptr;
     QGroupBox* fraComputerSkillLevel_ = nullptr;

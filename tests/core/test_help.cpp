@@ -1,12 +1,17 @@
 // The help texts and the Help window's resize rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/help_layout.h"
 #include "core/help_topics.h"
+#include "platform/std/data_directory.h"
+#include "storage/player_records_file.h"
+#include "storage/settings_file.h"
 
 namespace talvo {
 namespace {
@@ -283,6 +288,44 @@ TEST(HelpTopics, TheSeparatorRuleOnASmallTopicOfItsOwn) {
     const HelpItem items[] = {{"a"}, {"b", After::OneBreak}, {"c"}, {"d", After::OneBreak}};
     EXPECT_EQ(HelpTopicText({"lblX", "X", 0, "HEAD", items}), "HEAD\n\na\n\nb\nc\n\nd");
     EXPECT_EQ(HelpTopicText({"lblX", "X", 0, "HEAD", {}}), "HEAD\n\n");
+}
+
+TEST(HelpTopics, OptionsAndStatisticsSayWhereEitherKindOfGameKeepsItsFiles) {
+    // A game run from its build folder keeps the two files beside its
+    // executable; an installed one in the user's data folder, whose place the
+    // sentences give as the game works it out, with and without XDG_DATA_HOME.
+    namespace fs = std::filesystem;
+    const fs::path home = "/home/player";
+    const fs::path dataHome = "/data/player";
+    const std::string withoutXdg =
+        "~/" + UserDataFolder({"", home.string()})->lexically_relative(home).string();
+    const std::string withXdg =
+        "$XDG_DATA_HOME/" +
+        UserDataFolder({dataHome.string(), home.string()})->lexically_relative(dataHome).string();
+    ASSERT_EQ(withoutXdg, "~/.local/share/talvo-concentration");
+    const struct {
+        HelpTopicId topic;
+        std::string_view file;
+    } cases[] = {
+        {HelpTopicId::Options, kSettingsFileName},
+        {HelpTopicId::Statistics, kPlayerRecordsFileName},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string heading;
+        std::vector<Item> items;
+        ASSERT_TRUE(Parse(HelpTopicText(HelpTopicOf(c.topic)), heading, items));
+        const auto naming = std::find_if(items.begin(), items.end(), [&c](const Item& item) {
+            return item.text.find(c.file) != std::string::npos;
+        });
+        ASSERT_NE(naming, items.end()) << "a sentence names the file";
+        const std::string& sentence = naming->text;
+        EXPECT_NE(sentence.find("executable"), std::string::npos) << sentence;
+        EXPECT_NE(sentence.find("built in"), std::string::npos) << sentence;
+        EXPECT_NE(sentence.find("installed"), std::string::npos) << sentence;
+        EXPECT_NE(sentence.find(withoutXdg), std::string::npos) << sentence;
+        EXPECT_NE(sentence.find(withXdg), std::string::npos) << sentence;
+    }
 }
 
 TEST(HelpTopics, TheIntroductoryText) {

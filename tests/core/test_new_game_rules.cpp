@@ -80,6 +80,18 @@ TEST(ValidNames, GivesTheFirstMessageThatApplies) {
         // Two names that the file would keep alike are one name.
         {"Abcdefghijklmn ", "Abcdefghijklmn", true, false, "Players can't have the same name.",
          "Duplicate Names", 1, false},
+        // A fixed player's name that normalising left with spaces at its end is
+        // the fixed player's name all the same: the file would keep it so.
+        {"Computer       ", "Bob", true, false, "Human player can not use 'Computer' name.",
+         "Illegal Name", 1, true},
+        {"Anonymous 2    ", "Bob", false, false, "Player 1 can't be 'Anonymous 2'.", "Illegal Name",
+         1, false},
+        {"Bob", "Computer       ", true, false, "Human player can not use 'Computer' name.",
+         "Illegal Name", 0, true},
+        {"Bob", "Anonymous 1    ", true, false, "Player 2 can't be 'Anonymous 1'.", "Illegal Name",
+         0, false},
+        // A player's own anonymous name with a space at its end is still allowed.
+        {"Anonymous 1    ", "Anonymous 2 ", true, true, "", "", 1, false},
         // In Human vs. Computer the hidden box is not tested.
         {"Bob", "Computer", false, true, "", "", 1, false},
         {"Bob", "Bob", false, true, "", "", 1, false},

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 #include "platform/qt/fonts.h"
 #include "platform/std/units.h"
@@ -105,6 +106,22 @@ TEST_F(AboutBox, OpensCentredOnTheMainWindow1360TwipsBelowItsTop) {
                 << "centred";
         });
     }
+}
+
+TEST_F(AboutBox, TheUserCannotMoveIt) {
+    WithAbout([](frmAbout* about) {
+        EXPECT_FALSE(about->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(about->windowFlags() & Qt::WindowMaximizeButtonHint);
+        const QPoint placed = about->pos();
+        // Dragged by its title bar: the window system moves it, and it goes
+        // back to where it opened.
+        for (const QPoint by : {QPoint(60, 40), QPoint(-30, 0), QPoint(0, 25)}) {
+            about->windowHandle()->setPosition(about->windowHandle()->position() + by);
+            QTest::qWait(10);
+            EXPECT_EQ(about->pos(), placed) << by.x() << ", " << by.y();
+        }
+        EXPECT_TRUE(about->isVisible());
+    });
 }
 
 TEST_F(AboutBox, EachClickOnTheLinkAsksTheOpenerOnceAndTheBoxStaysOpen) {

@@ -111,6 +111,43 @@ TEST_F(HelpWindow, LoadsWithTheIntroductionAndTenCyanLabels) {
     EXPECT_EQ(image.pixelColor(93, middle), QColor(212, 208, 200));
 }
 
+TEST_F(HelpWindow, TheTextBoxIsDrawnOnTheWindowsGrey) {
+    frmHelp* help = Open();
+    ASSERT_NE(help, nullptr);
+    Click(help, HelpTopicId::GridSize);
+    const QImage image = help->grab().toImage();
+    const QRect box = help->textBox()->geometry();
+    // Beside, above and under the short text, the box is the window's grey.
+    const QPoint blank[] = {
+        {box.left() + 2, box.top() + 1},
+        {box.left() + 2, box.bottom() - 2},
+        {box.center().x(), box.bottom() - 2},
+        {box.right() - 30, box.top() + 1},
+    };
+    for (const QPoint at : blank) {
+        EXPECT_EQ(image.pixelColor(at), QColor(212, 208, 200)) << at.x() << ", " << at.y();
+    }
+}
+
+TEST_F(HelpWindow, CloseIsDrawnAsTheDefaultButton) {
+    frmHelp* help = Open();
+    ASSERT_NE(help, nullptr);
+    help->textBox()->setFocus();
+    QPushButton* close = help->closeButton();
+    // The same button drawn beside it once as the default button, once not.
+    QPushButton twin(close->text(), help);
+    twin.setGeometry(QRect(QPoint(close->x(), 0), close->size()));
+    twin.show();
+    const auto drawn = [](QPushButton* button) { return button->grab().toImage(); };
+    twin.setDefault(true);
+    const QImage asDefault = drawn(&twin);
+    twin.setDefault(false);
+    const QImage asPlain = drawn(&twin);
+    ASSERT_NE(asDefault, asPlain) << "the style draws a default button apart";
+    EXPECT_TRUE(close->isDefault());
+    EXPECT_EQ(drawn(close), asDefault);
+}
+
 TEST_F(HelpWindow, EveryWayToHelpShowsTheSameWindow) {
     frmHelp* help = Open();
     help->hide();

@@ -13,11 +13,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "dialog_keys.h"
 #include "platform/qt/fonts.h"
 #include "platform/std/units.h"
 #include "storage/player_record.h"
 #include "ui/frm_new_game.h"
 #include "ui/name_combo_box.h"
+#include "ui/setup_option_groups.h"
 #include "ui/vb_label.h"
 #include "ui/window_placement.h"
 #include "window_fixture.h"
@@ -87,12 +89,26 @@ struct NewGameDialog : testing::WindowFixture {
         StartWindow();
     }
 
+    // Answers each message box that `act` opens with OK, noting it.
+    void AnswerMessages(const std::function<void()>& act) {
+        WhenModalOpens([this](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                messages.push_back({box->windowTitle(), box->text(), box->icon()});
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        act();
+    }
+
     struct Message {
         QString title, text;
         QMessageBox::Icon icon;
     };
     std::vector<Message> messages;
 };
+
+using testing::Focused;
+using testing::Press;
 
 QStringList Items(const NameComboBox* box) {
     QStringList items;
@@ -231,7 +247,154 @@ TEST_F(NewGameDialog, ModeButtonsSwapThePlayer2BoxAndTheSkillFrame) {
         dialog.options().optHumanComputer()->click();
         EXPECT_TRUE(dialog.cboPlayer(0)->isHidden());
         EXPECT_TRUE(dialog.options().optComputerSkillLevel(3)->isEnabled());
+        // A click on the mode that is selected keeps it.
+        QTest::mouseClick(dialog.options().optHumanComputer(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(8, 8));
+        EXPECT_TRUE(dialog.options().optHumanComputer()->isChecked());
+        EXPECT_TRUE(dialog.options().ComputerModeSelected());
+        EXPECT_TRUE(dialog.cboPlayer(0)->isHidden());
+        EXPECT_FALSE(dialog.txtComputer()->isHidden());
+        EXPECT_TRUE(dialog.options().optCardsPerRow(6)->isChecked());
     });
+}
+
+TEST_F(NewGameDialog, AClickOnAnyGridOrSkillButtonMovesTheFocusToPlayer1) {
+    WithDialog([](frmNewGame& dialog) {
+        std::vector<QRadioButton*> buttons;
+        for (int n = 3; n <= 8; ++n) {
+            buttons.push_back(dialog.options().optCardsPerRow(n));
+        }
+        for (int level = 1; level <= 5; ++level) {
+            buttons.push_back(dialog.options().optComputerSkillLevel(level));
+        }
+        // Each button twice: first the click that selects it, then a click on
+        // the button that is already selected.
+        for (QRadioButton* button : buttons) {
+            for (int click = 0; click < 2; ++click) {
+                SCOPED_TRACE(button->objectName().toStdString() + (click ? ", again" : ""));
+                dialog.cmdCancel()->setFocus();
+                QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+                EXPECT_TRUE(button->isChecked());
+                EXPECT_EQ(Focused(dialog), "cboPlayer(1)");
+                EXPECT_TRUE(dialog.cboPlayer(1)->lineEdit()->hasSelectedText())
+                    << "typing replaces the name";
+            }
+        }
+    });
+}
+
+TEST_F(NewGameDialog, TabVisitsEachGroupAtItsSelectionThenTheNamesAndTheButtons) {
+    const struct {
+        bool computerMode;
+        QStringList cycle;  // from player 1's box, where every showing starts
+    } cases[] = {
+        {true,
+         {"cmdOK", "cmdCancel", "optHumanComputer", "optCardsPerRow(6)", "optComputerSkillLevel(2)",
+          "cboPlayer(1)"}},
+        {false,
+         {"cboPlayer(0)", "cmdOK", "cmdCancel", "optHumanHuman", "optCardsPerRow(6)",
+          "cboPlayer(1)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.computerMode ? "Human vs. Computer" : "Human vs. Human");
+        if (c.computerMode) {
+            state.gblnComputerMode = true;
+        } else {
+            TwoPeopleOnThreeByThree();
+        }
+        state.gintCardsPerRow = 6;
+        state.gintSkillLevel = 2;
+        WithDialog([&](frmNewGame& dialog) {
+            ASSERT_EQ(Focused(dialog), "cboPlayer(1)");
+            testing::ExpectTabCycle(dialog, c.cycle);
+            // A name box reached by Tab has its name selected, so typing replaces it.
+            Press(dialog, Qt::Key_Tab);
+            ASSERT_EQ(Focused(dialog), c.cycle.front());
+            Press(dialog, Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_TRUE(dialog.cboPlayer(1)->lineEdit()->hasSelectedText());
+        });
+    }
+}
+
+TEST_F(NewGameDialog, ArrowKeysMoveTheSelectionRoundAGroupAndKeepTheFocusThere) {
+    WithDialog([](frmNewGame& dialog) {
+        const SetupOptionGroups& options = dialog.options();
+        options.optCardsPerRow(4)->setFocus(Qt::TabFocusReason);
+        const struct {
+            Qt::Key key;
+            const char* focus;
+        } steps[] = {
+            {Qt::Key_Down, "optCardsPerRow(5)"}, {Qt::Key_Right, "optCardsPerRow(6)"},
+            {Qt::Key_Down, "optCardsPerRow(7)"}, {Qt::Key_Down, "optCardsPerRow(8)"},
+            {Qt::Key_Down, "optCardsPerRow(3)"},  // round the group
+            {Qt::Key_Up, "optCardsPerRow(8)"},   {Qt::Key_Left, "optCardsPerRow(7)"},
+        };
+        for (const auto& step : steps) {
+            Press(dialog, step.key);
+            EXPECT_EQ(Focused(dialog), step.focus);
+            EXPECT_TRUE(dialog.findChild<QRadioButton*>(step.focus)->isChecked()) << step.focus;
+        }
+        EXPECT_EQ(options.SelectedCardsPerRow(), 7);
+        EXPECT_EQ(options.SelectedSkillLevel(), 3) << "the other groups keep their selection";
+        EXPECT_TRUE(options.optHumanComputer()->isChecked());
+
+        // The mode shows itself when an arrow key selects it.
+        options.optHumanComputer()->setFocus(Qt::TabFocusReason);
+        Press(dialog, Qt::Key_Down);
+        EXPECT_EQ(Focused(dialog), "optHumanHuman");
+        EXPECT_FALSE(dialog.cboPlayer(0)->isHidden());
+        EXPECT_TRUE(dialog.txtComputer()->isHidden());
+        EXPECT_FALSE(options.fraComputerSkillLevel()->isEnabled());
+        Press(dialog, Qt::Key_Up);
+        EXPECT_EQ(Focused(dialog), "optHumanComputer");
+        EXPECT_TRUE(dialog.cboPlayer(0)->isHidden());
+        EXPECT_TRUE(options.optComputerSkillLevel(3)->isEnabled());
+        EXPECT_EQ(options.SelectedCardsPerRow(), 7);
+    });
+}
+
+TEST_F(NewGameDialog, AccessLettersAloneWorkWhileTheFocusIsNotInANameBox) {
+    WithDialog([](frmNewGame& dialog) {
+        const SetupOptionGroups& options = dialog.options();
+        dialog.cmdCancel()->setFocus();
+        Press(dialog, Qt::Key_6);
+        EXPECT_TRUE(options.optCardsPerRow(6)->isChecked());
+        ASSERT_EQ(Focused(dialog), "cboPlayer(1)") << "as a click on the button";
+        // In the name box the letters are typing.
+        Press(dialog, Qt::Key_8);
+        Press(dialog, Qt::Key_S);
+        EXPECT_EQ(dialog.cboPlayer(1)->Text(), "8s");
+        EXPECT_TRUE(options.optCardsPerRow(6)->isChecked());
+        EXPECT_TRUE(options.optComputerSkillLevel(3)->isChecked());
+        EXPECT_TRUE(dialog.isVisible());
+
+        options.optCardsPerRow(6)->setFocus(Qt::TabFocusReason);
+        Press(dialog, Qt::Key_H);
+        EXPECT_TRUE(options.optHumanHuman()->isChecked());
+        EXPECT_FALSE(dialog.cboPlayer(0)->isHidden());
+        options.optCardsPerRow(6)->setFocus(Qt::TabFocusReason);
+        Press(dialog, Qt::Key_S);  // Savant is disabled in Human vs. Human
+        EXPECT_TRUE(options.optComputerSkillLevel(3)->isChecked());
+        Press(dialog, Qt::Key_C);
+        EXPECT_TRUE(options.optHumanComputer()->isChecked());
+        dialog.cmdOK()->setFocus();
+        Press(dialog, Qt::Key_A);
+        EXPECT_TRUE(options.optComputerSkillLevel(1)->isChecked());
+        dialog.cmdCancel()->setFocus();
+        Press(dialog, Qt::Key_O);
+        EXPECT_FALSE(dialog.isVisible()) << "O presses OK";
+    });
+    EXPECT_EQ(state.gstrPlayerName[kSlotPlayer1], NormalizeName("8s"));
+    EXPECT_EQ(state.gintCardsPerRow, 6);
+    EXPECT_EQ(state.gintSkillLevel, 1);
+    EXPECT_EQ(window->squareCount(), 36);
+
+    WithDialog([](frmNewGame& dialog) {
+        dialog.options().optCardsPerRow(3)->setFocus(Qt::TabFocusReason);
+        Press(dialog, Qt::Key_N);
+        EXPECT_FALSE(dialog.isVisible()) << "N presses Cancel";
+    });
+    EXPECT_EQ(state.gintCardsPerRow, 6);
 }
 
 TEST_F(NewGameDialog, NamesAreNormalisedOnLeavingTheBox) {
@@ -269,6 +432,59 @@ TEST_F(NewGameDialog, ComputerAsAPersonsNameIsRefusedAndEmptied) {
         EXPECT_EQ(dialog.focusWidget(), dialog.cboPlayer(1));
     });
     EXPECT_EQ(window->squareCount(), 0) << "nothing is dealt";
+}
+
+TEST_F(NewGameDialog, AFixedNameThatNormalisingLeavesWithSpacesIsRefusedByEnterAndByOk) {
+    // Sixteen characters: cut to fifteen, the name keeps spaces at its end,
+    // and the records file would keep it as the fixed player's name.
+    const struct {
+        int slot;
+        const char* typed;
+        const char* message;
+        bool emptied;
+    } cases[] = {
+        {1, "computer       x", "Human player can not use 'Computer' name.", true},
+        {1, "anonymous 2    x", "Player 1 can't be 'Anonymous 2'.", false},
+        {0, "computer       x", "Human player can not use 'Computer' name.", true},
+        {0, "anonymous 1    x", "Player 2 can't be 'Anonymous 1'.", false},
+    };
+    const Bytes records = RecordsBytes();
+    for (const auto& c : cases) {
+        for (const bool byEnter : {true, false}) {
+            SCOPED_TRACE(::testing::Message()
+                         << c.slot << " " << c.typed << (byEnter ? ", Enter in the box" : ", OK"));
+            messages.clear();
+            WithDialog([&](frmNewGame& dialog) {
+                if (c.slot == kSlotPlayer2) {
+                    dialog.options().optHumanHuman()->click();
+                }
+                NameComboBox* box = dialog.cboPlayer(c.slot);
+                Type(box, c.typed);
+                ASSERT_EQ(box->Text().size(), 16);
+                AnswerMessages([&] {
+                    if (byEnter) {
+                        ASSERT_EQ(Focused(dialog), box->objectName());
+                        Press(dialog, Qt::Key_Return);
+                    } else {
+                        // The box loses the focus to OK and is normalised then.
+                        QTest::mousePress(dialog.cmdOK(), Qt::LeftButton);
+                        ASSERT_EQ(Focused(dialog), "cmdOK");
+                        ASSERT_EQ(box->Text().size(), 15);
+                        QTest::mouseRelease(dialog.cmdOK(), Qt::LeftButton);
+                    }
+                });
+                ASSERT_EQ(messages.size(), 1u);
+                EXPECT_EQ(messages[0].text, c.message);
+                EXPECT_EQ(messages[0].title, "Illegal Name");
+                EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
+                EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
+                EXPECT_EQ(Focused(dialog), box->objectName());
+                EXPECT_EQ(box->Text().isEmpty(), c.emptied) << box->Text().toStdString();
+            });
+            EXPECT_EQ(RecordsBytes(), records) << "no second record of a fixed player";
+            EXPECT_EQ(window->squareCount(), 0) << "nothing is dealt";
+        }
+    }
 }
 
 TEST_F(NewGameDialog, EachBadNameGetsItsOneMessage) {

@@ -6,13 +6,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
+#include "dialog_keys.h"
 #include "platform/std/units.h"
+#include "storage/default_settings.h"
 #include "ui/frm_new_game.h"
 #include "ui/frm_options.h"
 #include "ui/name_combo_box.h"
+#include "ui/setup_option_groups.h"
 #include "ui/vb_label.h"
 #include "window_fixture.h"
 
@@ -20,6 +24,8 @@ namespace talvo {
 namespace {
 
 using Bytes = std::vector<unsigned char>;
+using testing::Focused;
+using testing::Press;
 
 struct OptionsDialog : testing::WindowFixture {
     template <typename Dialog>
@@ -138,6 +144,119 @@ TEST_F(OptionsDialog, CancelEscAndTheCloseBoxWriteNothing) {
             EXPECT_TRUE(dialog.options().fraComputerSkillLevel()->isEnabled());
         });
     }
+}
+
+TEST_F(OptionsDialog, TabVisitsEachGroupAtItsSelectionThenTheButtons) {
+    const struct {
+        bool computerMode;
+        QStringList cycle;  // from OK, where every showing starts
+    } cases[] = {
+        {true,
+         {"cmdCancel", "optHumanComputer", "optCardsPerRow(7)", "optComputerSkillLevel(4)",
+          "cmdOK"}},
+        {false, {"cmdCancel", "optHumanHuman", "optCardsPerRow(7)", "cmdOK"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.computerMode ? "Human vs. Computer" : "Human vs. Human");
+        // Stored selections away from the first button of each group, which
+        // the dialog selects as it opens.
+        ASSERT_TRUE(window->records().WriteSettings(
+            {c.computerMode ? kHumanVsComputer : kHumanVsHuman, 7, 4}));
+        WithOptions([&](frmOptions& dialog) {
+            ASSERT_EQ(Focused(dialog), "cmdOK");
+            testing::ExpectTabCycle(dialog, c.cycle);
+        });
+    }
+}
+
+TEST_F(OptionsDialog, AClickOnTheSelectedButtonKeepsItSelected) {
+    // Each group keeps exactly one button selected; the mode buttons, on the
+    // dialog itself, are a group apart from the buttons in the frames.
+    const auto selectedIn = [](const std::vector<QRadioButton*>& group) {
+        return std::count_if(group.begin(), group.end(),
+                             [](const QRadioButton* b) { return b->isChecked(); });
+    };
+    WithOptions([&](frmOptions& dialog) {
+        const SetupOptionGroups& options = dialog.options();
+        std::vector<QRadioButton*> grid, skill;
+        for (int n = 3; n <= 8; ++n) {
+            grid.push_back(options.optCardsPerRow(n));
+        }
+        for (int level = 1; level <= 5; ++level) {
+            skill.push_back(options.optComputerSkillLevel(level));
+        }
+        const std::vector<QRadioButton*> modes{options.optHumanComputer(), options.optHumanHuman()};
+        for (QRadioButton* button :
+             {options.optHumanComputer(), options.optCardsPerRow(4),
+              options.optComputerSkillLevel(3), options.optCardsPerRow(8),
+              options.optCardsPerRow(8), options.optHumanHuman(), options.optHumanHuman()}) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+            EXPECT_TRUE(button->isChecked());
+            EXPECT_EQ(selectedIn(modes), 1);
+            EXPECT_EQ(selectedIn(grid), 1);
+            EXPECT_EQ(selectedIn(skill), 1);
+        }
+        dialog.cmdOK()->click();
+    });
+    EXPECT_EQ(SettingsBytes(), (Bytes{0x00, 0x00, 0x08, 0x00, 0x03, 0x00}));
+}
+
+TEST_F(OptionsDialog, ArrowKeysMoveTheSelectionRoundAGroup) {
+    WithOptions([](frmOptions& dialog) {
+        const SetupOptionGroups& options = dialog.options();
+        options.optComputerSkillLevel(3)->setFocus(Qt::TabFocusReason);
+        const struct {
+            Qt::Key key;
+            int level;
+        } steps[] = {{Qt::Key_Down, 4},
+                     {Qt::Key_Right, 5},
+                     {Qt::Key_Down, 1},
+                     {Qt::Key_Left, 5},
+                     {Qt::Key_Up, 4}};
+        for (const auto& step : steps) {
+            Press(dialog, step.key);
+            EXPECT_EQ(Focused(dialog), QStringLiteral("optComputerSkillLevel(%1)").arg(step.level));
+            EXPECT_EQ(options.SelectedSkillLevel(), step.level);
+        }
+        EXPECT_EQ(options.SelectedCardsPerRow(), 4);
+        // Selecting Human vs. Human by an arrow key disables the skill level.
+        options.optHumanComputer()->setFocus(Qt::TabFocusReason);
+        Press(dialog, Qt::Key_Right);
+        EXPECT_EQ(Focused(dialog), "optHumanHuman");
+        EXPECT_FALSE(options.fraComputerSkillLevel()->isEnabled());
+        EXPECT_FALSE(options.optComputerSkillLevel(4)->isEnabled());
+        Press(dialog, Qt::Key_Return);
+    });
+    EXPECT_EQ(SettingsBytes(), (Bytes{0x00, 0x00, 0x04, 0x00, 0x04, 0x00}));
+}
+
+TEST_F(OptionsDialog, AccessLettersAloneSelectAndPressAsTheirAltKeysDo) {
+    WithOptions([](frmOptions& dialog) {
+        const SetupOptionGroups& options = dialog.options();
+        Press(dialog, Qt::Key_8);
+        EXPECT_TRUE(options.optCardsPerRow(8)->isChecked());
+        EXPECT_EQ(Focused(dialog), "optCardsPerRow(8)");
+        Press(dialog, Qt::Key_H);
+        EXPECT_TRUE(options.optHumanHuman()->isChecked());
+        EXPECT_FALSE(options.fraComputerSkillLevel()->isEnabled());
+        Press(dialog, Qt::Key_S);  // disabled in Human vs. Human
+        EXPECT_TRUE(options.optComputerSkillLevel(3)->isChecked());
+        Press(dialog, Qt::Key_C);
+        EXPECT_TRUE(options.fraComputerSkillLevel()->isEnabled());
+        Press(dialog, Qt::Key_S);
+        EXPECT_TRUE(options.optComputerSkillLevel(5)->isChecked());
+        Press(dialog, Qt::Key_H);
+        Press(dialog, Qt::Key_O);
+        EXPECT_FALSE(dialog.isVisible()) << "O presses OK";
+    });
+    EXPECT_EQ(SettingsBytes(), (Bytes{0x00, 0x00, 0x08, 0x00, 0x05, 0x00}));
+    WithOptions([](frmOptions& dialog) {
+        Press(dialog, Qt::Key_3);
+        Press(dialog, Qt::Key_N);
+        EXPECT_FALSE(dialog.isVisible()) << "N presses Cancel";
+    });
+    EXPECT_EQ(SettingsBytes(), (Bytes{0x00, 0x00, 0x08, 0x00, 0x05, 0x00}));
 }
 
 TEST_F(OptionsDialog, EnterPressesOk) {

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <cmath>
@@ -63,6 +64,15 @@ struct Statistics : testing::WindowFixture {
     }
     void Click(frmStatistics* statistics, const char* column) {
         QTest::mouseClick(Control<VbLabel>(statistics, column), Qt::LeftButton);
+    }
+    // The names on the lines the window prints, top line first.
+    static Names PrintedNames(const frmStatistics* statistics) {
+        Names names;
+        const auto& lines = statistics->PrintedLines();
+        for (std::size_t line = 3; line < lines.size(); ++line) {
+            names.push_back(lines[line][0].text.trimmed().toStdString());
+        }
+        return names;
     }
     static Names Listed(const frmStatistics* statistics) {
         Names names;
@@ -170,6 +180,67 @@ TEST_F(Statistics, ColumnClicksSortForwardThenTurnTheListingRound) {
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[3][0].text, "Bea            ");
     EXPECT_EQ(lines[3][1].text, " 5 ");
+}
+
+TEST_F(Statistics, EveryColumnClickShowsTheListingItMakes) {
+    AddPlayer("Ann", 2, 1, 0);
+    AddPlayer("Bea", 5, 0, 0);
+    AddPlayer("Cid", 0, 4, 2);
+    frmStatistics* statistics = Open();
+    QApplication::setActiveWindow(statistics);
+    // The table's band of the window as the screen shows it, and as the window
+    // draws it now.
+    const QRect table(0, 3 * 13, 300, 6 * 13);
+    const auto onScreen = [&] {
+        return statistics->screen()->grabWindow(statistics->winId()).toImage().copy(table);
+    };
+    const auto drawnNow = [&] { return statistics->grab().toImage().copy(table); };
+    Names before = Listed(statistics);
+    ASSERT_EQ(PrintedNames(statistics), before);
+    for (const char* column : {"lblAvg", "lblName", "lblName", "lblLoss", "lblWin", "lblTie"}) {
+        SCOPED_TRACE(column);
+        const QImage shownBefore = onScreen();
+        Click(statistics, column);
+        const Names listed = Listed(statistics);
+        ASSERT_NE(listed, before) << "a click that changes the order";
+        EXPECT_EQ(PrintedNames(statistics), listed);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen() != shownBefore; }))
+            << "the screen shows the new listing";
+        EXPECT_EQ(onScreen(), drawnNow());
+        before = listed;
+    }
+}
+
+TEST_F(Statistics, ResetListsTheForwardNameOrderWhateverTheListingWas) {
+    const std::vector<std::vector<const char*>> listings = {
+        {},                      // as opened: by average, forward
+        {"lblAvg"},              // by average, reversed
+        {"lblName", "lblName"},  // by name, reversed
+        {"lblWin", "lblWin"},    // by wins, reversed
+    };
+    for (const auto& clicks : listings) {
+        SCOPED_TRACE(clicks.empty() ? "as opened" : clicks.front());
+        AddPlayer("Zelda", 3, 1, 0);
+        AddPlayer("Adam", 0, 2, 0);
+        frmStatistics* statistics = Open();
+        for (const char* column : clicks) {
+            Click(statistics, column);
+        }
+        AnswerMessageBox(true);
+        QTest::mouseClick(Control(statistics, "cmdReset"), Qt::LeftButton);
+        EXPECT_EQ(statistics->table().SortKey(), "Name");
+        EXPECT_TRUE(statistics->table().Forward());
+        const Names forward{"Computer", "Anonymous 2", "Anonymous 1"};
+        EXPECT_EQ(Listed(statistics), forward);
+        EXPECT_EQ(PrintedNames(statistics), forward);
+        // Name is now the current column: a click on it turns the listing round.
+        Click(statistics, "lblName");
+        EXPECT_EQ(PrintedNames(statistics), (Names{"Anonymous 1", "Anonymous 2", "Computer"}));
+        // Closed from the title bar: the next case opens a fresh window.
+        statistics->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(window->statisticsWindow(), nullptr);
+    }
 }
 
 TEST_F(Statistics, UpdateAndF12ReadTheFileAgainKeepingColumnAndDirection) {

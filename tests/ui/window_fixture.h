@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "../core/fakes.h"
 #include "../support/temp_dir.h"
@@ -17,6 +18,11 @@
 #include "ui/frm_concentration.h"
 #include "ui/frm_new_game.h"
 #include "ui/vb_label.h"
+
+// A text in a failing test's message reads as text, not as bytes.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace talvo::testing {
 
