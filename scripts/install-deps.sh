@@ -13,6 +13,7 @@ packages=(
     qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
+    locales
     appstream desktop-file-utils
     xvfb xdotool
     "$@"
