@@ -9,13 +9,17 @@
 #include "platform/std/ole_date.h"
 #include "platform/std/random_source.h"
 #include "ui/frm_concentration.h"
+#include "ui/program_language.h"
 
 int main(int argc, char* argv[]) {
     // Without a window system the game says so in one line and ends with 1.
-    const std::unique_ptr<QApplication> app = talvo::StartApplication(argc, argv);
+    const std::unique_ptr<QApplication> app =
+        talvo::StartApplication(argc, argv, &talvo::StartUpText);
     if (!app) {
         return 1;
     }
+    // The desktop's language, if the game speaks it; English loads nothing.
+    talvo::InstallProgramLanguage();
     // Lets a Wayland desktop match the window to the game's menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TALVO_APP_ID));
     talvo::scmConcentration state;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/colors.h"
+#include "core/translated_text.h"
 
 namespace talvo {
 
@@ -26,7 +27,7 @@ struct SquareLook {
 
 // The turn line under "Player's Turn".
 struct TurnLabelLook {
-    std::string caption = "Please select File...New Game (F5)";
+    std::string caption = TranslatedText("BoardLook", "Please select File...New Game (F5)");
     ColorNumber textColor = kPromptText;
     bool bold = true;
 };
@@ -34,7 +35,7 @@ struct TurnLabelLook {
 // The computer's skill level under player 2's name.
 struct SkillLabelLook {
     bool visible = false;
-    std::string caption = "(Skill Level)";
+    std::string caption = TranslatedText("BoardLook", "(Skill Level)");
     std::string toolTip;
 };
 
@@ -46,7 +47,8 @@ struct BoardLook {
     std::vector<SquareLook> lblCard{TemplateSquare()};
 
     // Per player slot (element 1 player 1, element 0 player 2).
-    std::array<std::string, 2> lblNamePlayer{"Name", "Name"};
+    std::array<std::string, 2> lblNamePlayer{TranslatedText("BoardLook", "Name"),
+                                             TranslatedText("BoardLook", "Name")};
     std::array<std::string, 2> lblMatchesPlayer{"0", "0"};
     std::array<std::string, 2> lblMovesPlayer{"0", "0"};
     std::array<std::string, 2> lblWinPlayer{"0", "0"};

@@ -1,6 +1,7 @@
 #include "core/board_speech.h"
 
 #include "core/board_navigation.h"
+#include "core/translated_text.h"
 #include "platform/std/text_format.h"
 
 namespace talvo {
@@ -16,7 +17,8 @@ const SquareLook* SquareOf(const BoardLook& look, int square) {
 // "row 2, column 3"
 std::string PlaceText(const BoardLook& look, int square) {
     const BoardCell cell = CellOfBoardSquare(square, BoardSquareCount(look));
-    return "row " + IntToText(cell.row) + ", column " + IntToText(cell.column);
+    return FillText(TranslatedText("BoardSpeech", "row %1, column %2"),
+                    {IntToText(cell.row), IntToText(cell.column)});
 }
 
 bool IsTurnedUp(const SquareLook& square) {
@@ -26,14 +28,18 @@ bool IsTurnedUp(const SquareLook& square) {
 // "face down", "showing 7", "matched", with the value that cheat mode shows.
 std::string StateText(const SquareLook& square) {
     if (IsTurnedUp(square)) {
-        return "showing " + square.caption;
+        return FillText(TranslatedText("BoardSpeech", "showing %1"), {square.caption});
     }
-    std::string state = square.enabled ? "face down" : "matched";
     const bool valueShows = !square.caption.empty() && square.caption != "?";
-    if (valueShows) {
-        state += ", cheat mode shows " + square.caption;
+    if (square.enabled) {
+        return valueShows
+                   ? FillText(TranslatedText("BoardSpeech", "face down, cheat mode shows %1"),
+                              {square.caption})
+                   : TranslatedText("BoardSpeech", "face down");
     }
-    return state;
+    return valueShows ? FillText(TranslatedText("BoardSpeech", "matched, cheat mode shows %1"),
+                                 {square.caption})
+                      : TranslatedText("BoardSpeech", "matched");
 }
 
 std::string Capitalised(std::string text) {
@@ -58,17 +64,18 @@ std::string SquareSpokenDescription(const BoardLook& look, int square) {
     if (found == nullptr) {
         return {};
     }
-    std::string text = "Square " + IntToText(square) + " of " + IntToText(BoardSquareCount(look)) +
-                       ": " + PlaceText(look, square) + ", " + StateText(*found);
+    std::string text = FillText(TranslatedText("BoardSpeech", "Square %1 of %2: %3, %4"),
+                                {IntToText(square), IntToText(BoardSquareCount(look)),
+                                 PlaceText(look, square), StateText(*found)});
     if (found->enabled && found->textColor == kRed && !found->caption.empty()) {
-        text += ", in red";
+        text += TranslatedText("BoardSpeech", ", in red");
     }
     if (!found->enabled) {
-        text += ", out of play";
+        text += TranslatedText("BoardSpeech", ", out of play");
     }
     text += ".";
     if (found->enabled && !IsTurnedUp(*found)) {
-        text += " Space or Enter turns it up.";
+        text += TranslatedText("BoardSpeech", " Space or Enter turns it up.");
     }
     return text;
 }
@@ -76,9 +83,11 @@ std::string SquareSpokenDescription(const BoardLook& look, int square) {
 std::string PairSpoken(const BoardLook& look, const std::string& player, int first, int second) {
     const auto turnedUp = [&look](int square) {
         const SquareLook* found = SquareOf(look, square);
-        return PlaceText(look, square) + ", showing " + (found ? found->caption : std::string());
+        return FillText(TranslatedText("BoardSpeech", "%1, showing %2"),
+                        {PlaceText(look, square), found ? found->caption : std::string()});
     };
-    return player + " turned up " + turnedUp(first) + ", and " + turnedUp(second) + ".";
+    return FillText(TranslatedText("BoardSpeech", "%1 turned up %2, and %3."),
+                    {player, turnedUp(first), turnedUp(second)});
 }
 
 }  // namespace talvo

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/skill_table.h"
+#include "core/translated_text.h"
 #include "platform/std/text_format.h"
 
 namespace talvo {
@@ -72,8 +73,8 @@ void ConcentrationGame::StartNewGame() {
         look_.lblSkillLevel.visible = true;
         if (const SkillLevel* skill = SkillLevelFor(state_.gintSkillLevel)) {
             computer_.SetMemoryRate(skill->memoryRate);
-            look_.lblSkillLevel.caption = skill->caption;
-            look_.lblSkillLevel.toolTip = skill->toolTip;
+            look_.lblSkillLevel.caption = TranslatedText("SkillLevel", skill->caption);
+            look_.lblSkillLevel.toolTip = TranslatedText("SkillLevel", skill->toolTip);
         }
     } else {
         look_.lblSkillLevel.visible = false;

@@ -44,6 +44,10 @@ inline constexpr std::size_t kHelpTopicCount = 10;
 
 inline constexpr std::string_view kHelpLineBreak = "\n";
 
+// The translation context of every help text: the captions and headings of the
+// topics and their items are translated in it where they are shown.
+inline constexpr std::string_view kHelpTopicsContext = "HelpTopics";
+
 std::span<const HelpTopic, kHelpTopicCount> HelpTopics();
 const HelpTopic& HelpTopicOf(HelpTopicId id);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/translated_text.h"
 #include "platform/std/text_format.h"
 #include "platform/std/utf8.h"
 #include "storage/player_record.h"
@@ -29,7 +30,8 @@ NameCheck Invalid(int box, std::string message, std::string title, bool emptyBox
 
 std::optional<NameCheck> CheckName(int box, std::string_view name) {
     if (name.empty()) {
-        return Invalid(box, "Please select or enter a new name.", "Missing Name");
+        return Invalid(box, TranslatedText("NameCheck", "Please select or enter a new name."),
+                       TranslatedText("NameCheck", "Missing Name"));
     }
     // The fixed players' names are compared as the records file would keep the
     // name: a name that normalising left with a space at its end would
@@ -37,13 +39,15 @@ std::optional<NameCheck> CheckName(int box, std::string_view name) {
     // player's anonymous name, a second record of that player.
     const std::string stored = StoredName(name);
     if (stored == kComputerName) {
-        return Invalid(box, "Human player can not use 'Computer' name.", "Illegal Name", true);
+        return Invalid(box,
+                       TranslatedText("NameCheck", "Human player can not use 'Computer' name."),
+                       TranslatedText("NameCheck", "Illegal Name"), true);
     }
     if (stored == OtherAnonymousName(box)) {
         return Invalid(box,
-                       "Player " + std::to_string(2 - box) + " can't be 'Anonymous " +
-                           std::to_string(box + 1) + "'.",
-                       "Illegal Name");
+                       FillText(TranslatedText("NameCheck", "Player %1 can't be 'Anonymous %2'."),
+                                {std::to_string(2 - box), std::to_string(box + 1)}),
+                       TranslatedText("NameCheck", "Illegal Name"));
     }
     return std::nullopt;
 }
@@ -133,7 +137,9 @@ NameCheck ValidNames(std::string_view player1Name, std::string_view player2Name,
         }
         // Names that the records file would keep alike are the same name.
         if (player1Name == player2Name || StoredName(player1Name) == StoredName(player2Name)) {
-            return Invalid(kSlotPlayer1, "Players can't have the same name.", "Duplicate Names");
+            return Invalid(kSlotPlayer1,
+                           TranslatedText("NameCheck", "Players can't have the same name."),
+                           TranslatedText("NameCheck", "Duplicate Names"));
         }
     }
     return NameCheck{};

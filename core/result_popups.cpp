@@ -1,5 +1,6 @@
 #include "core/result_popups.h"
 
+#include "core/translated_text.h"
 #include "platform/std/text_format.h"
 
 namespace talvo {
@@ -16,17 +17,24 @@ PopupMessage ResultPopupMessage(ResultPopup popup, const scmConcentration& state
     const std::string& name = state.gstrPlayerName[state.CurrentSlot()];
     switch (popup) {
         case ResultPopup::MatchYes:
-            return {"Congratulations, " + name + ", you have a match!", CurrentPlayerColor(state)};
+            return {
+                FillText(TranslatedText("ResultPopup", "Congratulations, %1, you have a match!"),
+                         {name}),
+                CurrentPlayerColor(state)};
         case ResultPopup::MatchNo:
-            return {"Sorry, " + name + ", no match.", CurrentPlayerColor(state)};
+            return {FillText(TranslatedText("ResultPopup", "Sorry, %1, no match."), {name}),
+                    CurrentPlayerColor(state)};
         case ResultPopup::Winner:
-            return {name + ", you win with " + IntToText(state.gintWinMatches) + " matches!",
+            return {FillText(TranslatedText("ResultPopup", "%1, you win with %2 matches!"),
+                             {name, IntToText(state.gintWinMatches)}),
                     CurrentPlayerColor(state)};
         case ResultPopup::Tie:
-            return {"It's a tie, with " + IntToText(state.gintTieMatches) + " matches each.",
+            return {FillText(TranslatedText("ResultPopup", "It's a tie, with %1 matches each."),
+                             {IntToText(state.gintTieMatches)}),
                     kPurple};
         case ResultPopup::EmptyGrid:
-            return {"There are no more squares left to select.", kPurple};
+            return {TranslatedText("ResultPopup", "There are no more squares left to select."),
+                    kPurple};
     }
     return {};
 }

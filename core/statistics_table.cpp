@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/records_service.h"
+#include "core/translated_text.h"
 #include "platform/std/text_format.h"
 #include "storage/windows1252.h"
 
@@ -169,12 +170,12 @@ void StatisticsTable::SortForward(std::string_view key) {
 std::vector<TableLine> StatisticsTable::Lines(const DateText& dateText) const {
     std::vector<TableLine> lines;
     lines.push_back({});
-    lines.push_back({{kNameColumn, "Name"},
-                     {22, "Win"},
-                     {31, "Loss"},
-                     {42, "Tie"},
-                     {51, "Avg"},
-                     {kDateColumn, "Last Game Date"}});
+    lines.push_back({{kNameColumn, TranslatedText("StatisticsTable", "Name")},
+                     {22, TranslatedText("StatisticsTable", "Win")},
+                     {31, TranslatedText("StatisticsTable", "Loss")},
+                     {42, TranslatedText("StatisticsTable", "Tie")},
+                     {51, TranslatedText("StatisticsTable", "Avg")},
+                     {kDateColumn, TranslatedText("StatisticsTable", "Last Game Date")}});
     lines.push_back({});
     for (const int r : Listed()) {
         const PlayerRecord& player = Player(r);

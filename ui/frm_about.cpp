@@ -25,11 +25,6 @@ constexpr int kOffsetBelowMainTopTwips = 1360;
 // The program's own texts. The web site is under example.org, a domain kept
 // for examples, so the link leads to no one's real site.
 constexpr const char* kWebsite = "talvo.example.org";
-constexpr const char* kVersion = "Version: 2.2.0";
-constexpr const char* kReleaseDate = "Released: 14 March 2026";
-constexpr const char* kAuthor = "Written by the Talvo Concentration team";
-constexpr const char* kDisclaimer = "Free to play, with no warranty.";
-constexpr const char* kCredits = "Thinker logo drawn for Talvo.";
 
 constexpr ColorNumber kLinkBlue = 0x00FF0000;
 constexpr ColorNumber kEtchGrey = 0x00808080;
@@ -46,7 +41,7 @@ frmAbout::frmAbout(QWidget& mainWindow, UrlOpener openUrl)
                   &mainWindow),
       openUrl_(std::move(openUrl)) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral(" About Talvo Concentration"));
+    setWindowTitle(tr(" About Talvo Concentration"));
 
     // The thinker keeps its proportions inside its 630 x 975 twip box.
     auto* picThinker = new SvgPicture(QStringLiteral(":/artwork/thinker.svg"), this);
@@ -57,7 +52,7 @@ frmAbout::frmAbout(QWidget& mainWindow, UrlOpener openUrl)
                             pictureHeight);
 
     VbLabel* title =
-        AddLabel("lblTitle", QStringLiteral("Talvo Concentration"), 945, 405, 3360, 300);
+        AddLabel("lblTitle", tr("Talvo Concentration"), 945, 405, 3360, 300);
     title->setFont(SansSerifFont(12));
     AddLabel("lblDescription", QString(), 945, 915, 3360, 1095);
 
@@ -67,10 +62,10 @@ frmAbout::frmAbout(QWidget& mainWindow, UrlOpener openUrl)
     lblWebsite_->setCursor(Qt::PointingHandCursor);
     connect(lblWebsite_, &VbLabel::clicked, this, [this] { lblWebsite_Click(); });
 
-    AddLabel("lblDisclaimer", QString::fromLatin1(kDisclaimer), 165, 2955, 2820, 210);
-    AddLabel("lblCredits", QString::fromLatin1(kCredits), 165, 3360, 2820, 210);
+    AddLabel("lblDisclaimer", tr("Free to play, with no warranty."), 165, 2955, 2820, 210);
+    AddLabel("lblCredits", tr("Thinker logo drawn for Talvo."), 165, 3360, 2820, 210);
 
-    cmdOK_ = AddPushButton(*this, "cmdOK", QStringLiteral("&OK"),
+    cmdOK_ = AddPushButton(*this, "cmdOK", tr("&OK"),
                            TwipsToPixelRect(3150, 3060, 1260, 345));
     // OK is the default button (Enter); Esc and the close box close the box too.
     cmdOK_->setDefault(true);
@@ -98,7 +93,8 @@ void frmAbout::Form_Load(const QWidget& mainWindow) {
     labelNamed(QStringLiteral("lblDescription"))
         ->setCaption(
             QStringLiteral("%1\n\n%2\n\n%3")
-                .arg(QLatin1String(kVersion), QLatin1String(kReleaseDate), QLatin1String(kAuthor)));
+                .arg(tr("Version: %1").arg(QStringLiteral("2.2.0")), tr("Released: 14 March 2026"),
+                     tr("Written by the Talvo Concentration team")));
     // Centred on the main window's width, 1360 twips below its top.
     PlaceOver(mainWindow, kOffsetBelowMainTopTwips);
 }
@@ -108,9 +104,8 @@ void frmAbout::lblWebsite_Click() {
     const QString address = lblWebsite_->caption();
     if (!openUrl_(QUrl::fromUserInput(address))) {
         ShowMessageBox(this,
-                       QStringLiteral("No web browser could be started to open the web site:\n\n%1")
-                           .arg(address),
-                       kStyleOkWarning, QStringLiteral("Talvo Concentration"));
+                       tr("No web browser could be started to open the web site:\n\n%1").arg(address),
+                       kStyleOkWarning, tr("Talvo Concentration"));
     }
 }
 

@@ -41,7 +41,7 @@ frmConcentration::frmConcentration(scmConcentration& state, RandomSource& random
       records_(state, std::move(programDirectory), clock, [this] { OnRecordsLost(); }),
       game_(state, random, *this, records_) {
     setObjectName(QStringLiteral("frmConcentration"));
-    setWindowTitle(QStringLiteral(" Talvo Concentration"));
+    setWindowTitle(tr(" Talvo Concentration"));
     setWindowIcon(ProgramIcon());
 
     client_ = new QWidget(this);
@@ -103,20 +103,20 @@ void frmConcentration::BuildPanels() {
         bool large;  // 9.75 points in dark grey; else 8.25 in the system text colour
     };
     static constexpr Header kHeaders[] = {
-        {"lblPlayer1Header", "lblPlayer2Header", 600, 6840, 1050, 870, "Player 1", true},
-        {"lblMatches1Header", "lblMatches2Header", 600, 6840, 1950, 855, "Matches", true},
-        {"lblMoves1Header", "lblMoves2Header", 645, 6915, 2850, 705, "Moves", true},
-        {"lblWin1Header", "lblWin2Header", 435, 6720, 3750, 195, "W", false},
-        {"lblLoss1Header", "lblLoss2Header", 915, 7200, 3750, 195, "L", false},
-        {"lblTie1Header", "lblTie2Header", 1395, 7680, 3750, 195, "T", false},
+        {"lblPlayer1Header", "lblPlayer2Header", 600, 6840, 1050, 870, QT_TR_NOOP("Player 1"),
+         true},
+        {"lblMatches1Header", "lblMatches2Header", 600, 6840, 1950, 855, QT_TR_NOOP("Matches"),
+         true},
+        {"lblMoves1Header", "lblMoves2Header", 645, 6915, 2850, 705, QT_TR_NOOP("Moves"), true},
+        {"lblWin1Header", "lblWin2Header", 435, 6720, 3750, 195, QT_TR_NOOP("W"), false},
+        {"lblLoss1Header", "lblLoss2Header", 915, 7200, 3750, 195, QT_TR_NOOP("L"), false},
+        {"lblTie1Header", "lblTie2Header", 1395, 7680, 3750, 195, QT_TR_NOOP("T"), false},
     };
-    const QString wltTip = QStringLiteral("Win, Loss & Tie for current pair of players.");
+    const QString wltTip = tr("Win, Loss & Tie for current pair of players.");
     for (const Header& header : kHeaders) {
         for (int side = 0; side < 2; ++side) {
-            QString caption = QString::fromLatin1(header.caption);
-            if (side == 1 && caption == QLatin1String("Player 1")) {
-                caption = QStringLiteral("Player 2");
-            }
+            const bool player2 = side == 1 && header.caption == std::string_view("Player 1");
+            const QString caption = player2 ? tr("Player 2") : tr(header.caption);
             VbLabel* label =
                 AddLabel(QString::fromLatin1(side == 0 ? header.name1 : header.name2), caption,
                          side == 0 ? header.left1 : header.left2, header.top, header.width, 225);
@@ -164,12 +164,11 @@ void frmConcentration::BuildPanels() {
         name->setAutoHeightWordWrap(true);
     }
 
-    lblSkillLevel_ = AddLabel(QStringLiteral("lblSkillLevel"), QStringLiteral("(Skill Level)"),
-                              6240, 1650, 2040, 225);
+    lblSkillLevel_ = AddLabel(QStringLiteral("lblSkillLevel"), QString(), 6240, 1650, 2040, 225);
     lblSkillLevel_->setTextColor(ToQColor(kPlayer2Color));
 
-    VbLabel* turnHeader = AddLabel(QStringLiteral("lblPlayerTurnHeader"),
-                                   QStringLiteral("Player's Turn"), 3450, 5355, 1395, 225);
+    VbLabel* turnHeader =
+        AddLabel(QStringLiteral("lblPlayerTurnHeader"), tr("Player's Turn"), 3450, 5355, 1395, 225);
     turnHeader->setFont(SansSerifFont(9.75, true, true));
     turnHeader->setTextColor(ToQColor(kHeaderText));
 
@@ -231,13 +230,13 @@ void frmConcentration::RenderSpokenTexts() {
     for (const int slot : kSlotsInOrder) {
         const auto s = static_cast<std::size_t>(slot);
         const QString who = Q(look.lblNamePlayer[s]);
-        SetSpokenDescription(*lblNamePlayer_[s], slot == kSlotPlayer1 ? QStringLiteral("Player 1")
-                                                                      : QStringLiteral("Player 2"));
-        SetSpokenDescription(*lblMatchesPlayer_[s], QStringLiteral("Matches of ") + who);
-        SetSpokenDescription(*lblMovesPlayer_[s], QStringLiteral("Moves of ") + who);
-        SetSpokenDescription(*lblWinPlayer_[s], QStringLiteral("Wins of ") + who);
-        SetSpokenDescription(*lblLossPlayer_[s], QStringLiteral("Losses of ") + who);
-        SetSpokenDescription(*lblTiePlayer_[s], QStringLiteral("Ties of ") + who);
+        SetSpokenDescription(*lblNamePlayer_[s],
+                             slot == kSlotPlayer1 ? tr("Player 1") : tr("Player 2"));
+        SetSpokenDescription(*lblMatchesPlayer_[s], tr("Matches of %1").arg(who));
+        SetSpokenDescription(*lblMovesPlayer_[s], tr("Moves of %1").arg(who));
+        SetSpokenDescription(*lblWinPlayer_[s], tr("Wins of %1").arg(who));
+        SetSpokenDescription(*lblLossPlayer_[s], tr("Losses of %1").arg(who));
+        SetSpokenDescription(*lblTiePlayer_[s], tr("Ties of %1").arg(who));
     }
     SetSpokenDescription(*lblPlayerTurn_, computerTurnSpoken_);
 }

@@ -112,7 +112,7 @@ private:
                            int topTwips, int widthTwips, int heightTwips);
     void BuildPanels();
     void BuildMenus();
-    QAction* AddCommand(QMenu* menu, const char* name, const char* caption,
+    QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
                         void (frmConcentration::*command)(), const QKeySequence& key = {});
     void RenderSquares();
     void RenderSpokenTexts();

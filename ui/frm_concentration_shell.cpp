@@ -27,61 +27,62 @@
 namespace talvo {
 
 void frmConcentration::BuildMenus() {
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    AddCommand(mnuFile, "mnuFileNewGame", "&New Game...", &frmConcentration::mnuFileNewGame_Click,
-               QKeySequence(Qt::Key_F5));
+    AddCommand(mnuFile, "mnuFileNewGame", tr("&New Game..."),
+               &frmConcentration::mnuFileNewGame_Click, QKeySequence(Qt::Key_F5));
     mnuFileOptions_ =
-        AddCommand(mnuFile, "mnuFileOptions", "&Options...",
+        AddCommand(mnuFile, "mnuFileOptions", tr("&Options..."),
                    &frmConcentration::mnuFileOptions_Click, QKeySequence(Qt::CTRL | Qt::Key_O));
-    AddCommand(mnuFile, "mnuFilePrint", "&Print", &frmConcentration::mnuFilePrint_Click,
+    AddCommand(mnuFile, "mnuFilePrint", tr("&Print"), &frmConcentration::mnuFilePrint_Click,
                QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileDash"));
-    AddCommand(mnuFile, "mnuFileExit", "E&xit", &frmConcentration::mnuFileExit_Click,
+    AddCommand(mnuFile, "mnuFileExit", tr("E&xit"), &frmConcentration::mnuFileExit_Click,
                QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* mnuView = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* mnuView = menuBar()->addMenu(tr("&View"));
     mnuView->setObjectName(QStringLiteral("mnuView"));
-    AddCommand(mnuView, "mnuViewStatistics", "&Statistics...",
+    AddCommand(mnuView, "mnuViewStatistics", tr("&Statistics..."),
                &frmConcentration::mnuViewStatistics_Click, QKeySequence(Qt::Key_F9));
     mnuViewCheatMode_ =
-        AddCommand(mnuView, "mnuViewCheatMode", "Cheat &Mode",
+        AddCommand(mnuView, "mnuViewCheatMode", tr("Cheat &Mode"),
                    &frmConcentration::mnuViewCheatMode_Click, QKeySequence(Qt::Key_F12));
 
-    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    AddCommand(mnuHelp, "mnuHelpContents", "&Contents...", &frmConcentration::mnuHelpContents_Click,
-               QKeySequence(Qt::Key_F1));
-    AddCommand(mnuHelp, "mnuHelpAbout", "&About Concentration...",
+    AddCommand(mnuHelp, "mnuHelpContents", tr("&Contents..."),
+               &frmConcentration::mnuHelpContents_Click, QKeySequence(Qt::Key_F1));
+    AddCommand(mnuHelp, "mnuHelpAbout", tr("&About Concentration..."),
                &frmConcentration::mnuHelpAbout_Click);
 
     // The pop-up menu is not on the menu bar and has no shortcut keys; each item
     // does what its twin on the menu bar does.
-    mnuAll_ = new QMenu(QStringLiteral("All"), this);
+    mnuAll_ = new QMenu(tr("All"), this);
     mnuAll_->setObjectName(QStringLiteral("mnuAll"));
-    AddCommand(mnuAll_, "mnuAllNewGame", "&New Game...", &frmConcentration::mnuFileNewGame_Click);
-    AddCommand(mnuAll_, "mnuAllPrint", "&Print", &frmConcentration::mnuFilePrint_Click);
+    AddCommand(mnuAll_, "mnuAllNewGame", tr("&New Game..."),
+               &frmConcentration::mnuFileNewGame_Click);
+    AddCommand(mnuAll_, "mnuAllPrint", tr("&Print"), &frmConcentration::mnuFilePrint_Click);
     mnuAll_->addSeparator()->setObjectName(QStringLiteral("mnuAllDash1"));
-    AddCommand(mnuAll_, "mnuAllStatistics", "&Statistics...",
+    AddCommand(mnuAll_, "mnuAllStatistics", tr("&Statistics..."),
                &frmConcentration::mnuViewStatistics_Click);
-    mnuAllCheatMode_ = AddCommand(mnuAll_, "mnuAllCheatMode", "Cheat &Mode",
+    mnuAllCheatMode_ = AddCommand(mnuAll_, "mnuAllCheatMode", tr("Cheat &Mode"),
                                   &frmConcentration::mnuViewCheatMode_Click);
     mnuAll_->addSeparator()->setObjectName(QStringLiteral("mnuAllDash2"));
-    AddCommand(mnuAll_, "mnuAllContents", "Help &Contents...",
+    AddCommand(mnuAll_, "mnuAllContents", tr("Help &Contents..."),
                &frmConcentration::mnuHelpContents_Click);
-    AddCommand(mnuAll_, "mnuAllAbout", "&About Concentration...",
+    AddCommand(mnuAll_, "mnuAllAbout", tr("&About Concentration..."),
                &frmConcentration::mnuHelpAbout_Click);
     mnuAll_->addSeparator()->setObjectName(QStringLiteral("mnuAllDash3"));
-    AddCommand(mnuAll_, "mnuAllExit", "E&xit", &frmConcentration::mnuFileExit_Click);
+    AddCommand(mnuAll_, "mnuAllExit", tr("E&xit"), &frmConcentration::mnuFileExit_Click);
 
     mnuViewCheatMode_->setCheckable(true);
     mnuAllCheatMode_->setCheckable(true);
 }
 
-QAction* frmConcentration::AddCommand(QMenu* menu, const char* name, const char* caption,
+QAction* frmConcentration::AddCommand(QMenu* menu, const char* name, const QString& caption,
                                       void (frmConcentration::*command)(),
                                       const QKeySequence& key) {
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     if (!key.isEmpty()) {
         action->setShortcut(key);
@@ -161,10 +162,9 @@ void frmConcentration::ShowRecordsLostWarningIfDue() {
         return;
     }
     ShowMessageBox(this,
-                   QStringLiteral("The player records can no longer be saved.\n\nRecords, "
-                                  "statistics and the Options dialog are switched off until "
-                                  "Concentration is started again."),
-                   kStyleOkWarning, QStringLiteral("Player Records"));
+                   tr("The player records can no longer be saved.\n\nRecords, statistics and the "
+                      "Options dialog are switched off until Concentration is started again."),
+                   kStyleOkWarning, tr("Player Records"));
 }
 
 // ---------------------------------------------------------------------------
@@ -206,9 +206,8 @@ void frmConcentration::mnuFileOptions_Click() {
 }
 
 void frmConcentration::mnuFilePrint_Click() {
-    if (ShowMessageBox(this, QStringLiteral("Do you really want to print?          "),
-                       kStyleOkCancelQuestionCancelDefault,
-                       QStringLiteral("Print ?")) != kAnswerOk) {
+    if (ShowMessageBox(this, tr("Do you really want to print?          "),
+                       kStyleOkCancelQuestionCancelDefault, tr("Print ?")) != kAnswerOk) {
         return;
     }
     const QImage image = client_->grab().toImage();
@@ -224,9 +223,9 @@ void frmConcentration::setPrinterFactory(std::function<std::unique_ptr<QPaintDev
 }
 
 void frmConcentration::mnuFileExit_Click() {
-    if (ShowMessageBox(this, QStringLiteral(" Do you really want to quit Concentration?     "),
+    if (ShowMessageBox(this, tr(" Do you really want to quit Concentration?     "),
                        kStyleOkCancelQuestionCancelDefault,
-                       QStringLiteral("Quit Concentration?")) == kAnswerOk) {
+                       tr("Quit Concentration?")) == kAnswerOk) {
         close();
     }
 }

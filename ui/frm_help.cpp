@@ -8,6 +8,7 @@
 #include <QShortcut>
 
 #include "core/colors.h"
+#include "core/translated_text.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/twips_geometry.h"
 #include "platform/qt/vb_color.h"
@@ -50,7 +51,7 @@ constexpr int kShiftCtrlAlt = 7;
 frmHelp::frmHelp(scmConcentration& state, const QWidget& mainWindow)
     : QWidget(nullptr, Qt::Window), state_(state), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral(" Help - Talvo Concentration"));
+    setWindowTitle(tr(" Help - Talvo Concentration"));
     setWindowIcon(ProgramIcon());
     ApplyWindowLook(*this);
 
@@ -73,7 +74,8 @@ frmHelp::frmHelp(scmConcentration& state, const QWidget& mainWindow)
     for (const HelpTopic& topic : HelpTopics()) {
         auto* label = new VbLabel(this);
         label->setObjectName(QString::fromUtf8(topic.label.data(), topic.label.size()));
-        label->setCaption(QString::fromUtf8(topic.caption.data(), topic.caption.size()));
+        label->setCaption(
+            QString::fromStdString(TranslatedText(kHelpTopicsContext, topic.caption)));
         label->setGeometry(TwipsToPixelRect(kLabelLeft, topic.topTwips, kLabelWidth, kLabelHeight));
         label->setBackground(ToQColor(kLightCyan));
         label->setBorder(true);
@@ -84,7 +86,7 @@ frmHelp::frmHelp(scmConcentration& state, const QWidget& mainWindow)
         topicLabels_[static_cast<std::size_t>(id)] = label;
     }
 
-    cmdClose_ = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose_ = new QPushButton(tr("&Close"), this);
     cmdClose_->setObjectName(QStringLiteral("cmdClose"));
     cmdClose_->resize(TwipsToPixels(kCloseWidth), TwipsToPixels(kCloseHeight));
     cmdClose_->move(TwipsToPixels(kCloseLeft), 0);

@@ -24,11 +24,11 @@ namespace {
 constexpr int kClientWidthTwips = 4680;
 constexpr int kClientHeightTwips = 5370;
 
-VbLabel* AddHeading(QWidget* parent, const char* name, const char* caption, QRect place,
+VbLabel* AddHeading(QWidget* parent, const char* name, const QString& caption, QRect place,
                     const QFont& font) {
     auto* label = new VbLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setCaption(QString::fromLatin1(caption));
+    label->setCaption(caption);
     label->setGeometry(place);
     label->setFont(font);
     return label;
@@ -52,14 +52,14 @@ frmNewGame::frmNewGame(scmConcentration& state, RecordsService& records, QWidget
       state_(state),
       records_(records) {
     setObjectName(QStringLiteral("frmNewGame"));
-    setWindowTitle(QStringLiteral(" New Game"));
+    setWindowTitle(tr(" New Game"));
 
-    AddHeading(this, "lblNewGame", "New Game", TwipsToPixelRect(1493, 195, 1695, 330),
+    AddHeading(this, "lblNewGame", tr("New Game"), TwipsToPixelRect(1493, 195, 1695, 330),
                SansSerifFont(12, true));
     options_ = std::make_unique<SetupOptionGroups>(*this);
-    AddHeading(this, "lblPlayer1Header", "Player 1", TwipsToPixelRect(570, 3630, 1170, 330),
+    AddHeading(this, "lblPlayer1Header", tr("Player 1"), TwipsToPixelRect(570, 3630, 1170, 330),
                SansSerifFont(8.25, false, true));
-    AddHeading(this, "lblPlayer2Header", "Player 2", TwipsToPixelRect(2880, 3630, 1170, 330),
+    AddHeading(this, "lblPlayer2Header", tr("Player 2"), TwipsToPixelRect(2880, 3630, 1170, 330),
                SansSerifFont(8.25, false, true));
 
     cboPlayer_[kSlotPlayer1] = new NameComboBox(this);
@@ -75,11 +75,10 @@ frmNewGame::frmNewGame(scmConcentration& state, RecordsService& records, QWidget
     // Nothing can be chosen or typed there: the box is no stop for the focus.
     txtComputer_->setFocusPolicy(Qt::NoFocus);
 
-    cmdOK_ = AddPushButton(*this, "cmdOK", QStringLiteral("&OK"),
-                           TwipsToPixelRect(570, 4620, 1170, 420));
+    cmdOK_ = AddPushButton(*this, "cmdOK", tr("&OK"), TwipsToPixelRect(570, 4620, 1170, 420));
     cmdOK_->setDefault(true);
-    cmdCancel_ = AddPushButton(*this, "cmdCancel", QStringLiteral("Ca&ncel"),
-                               TwipsToPixelRect(2880, 4620, 1170, 420));
+    cmdCancel_ =
+        AddPushButton(*this, "cmdCancel", tr("Ca&ncel"), TwipsToPixelRect(2880, 4620, 1170, 420));
     // The letters alone work while the focus is not in a name box, which keeps
     // them as typing.
     PressOnAccessLetter(*cmdOK_, *this);

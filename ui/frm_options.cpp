@@ -23,21 +23,20 @@ frmOptions::frmOptions(RecordsService& records, QWidget* parent)
                   parent),
       records_(records) {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral(" Options"));
+    setWindowTitle(tr(" Options"));
 
     auto* title = new VbLabel(this);
     title->setObjectName(QStringLiteral("lblTitle"));
-    title->setCaption(QStringLiteral("Default Start Up Settings"));
+    title->setCaption(tr("Default Start Up Settings"));
     title->setGeometry(TwipsToPixelRect(803, 195, 3075, 330));
     title->setFont(SansSerifFont(12, true));
 
     options_ = std::make_unique<SetupOptionGroups>(*this);
 
-    cmdOK_ = AddPushButton(*this, "cmdOK", QStringLiteral("&OK"),
-                           TwipsToPixelRect(570, 3855, 1170, 420));
+    cmdOK_ = AddPushButton(*this, "cmdOK", tr("&OK"), TwipsToPixelRect(570, 3855, 1170, 420));
     cmdOK_->setDefault(true);
-    cmdCancel_ = AddPushButton(*this, "cmdCancel", QStringLiteral("Ca&ncel"),
-                               TwipsToPixelRect(2880, 3855, 1170, 420));
+    cmdCancel_ =
+        AddPushButton(*this, "cmdCancel", tr("Ca&ncel"), TwipsToPixelRect(2880, 3855, 1170, 420));
 
     // As in the result pop-ups, a letter alone presses OK or Cancel: the dialog
     // has no text box to type it into.

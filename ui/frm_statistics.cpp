@@ -41,34 +41,6 @@ constexpr ColumnArea kColumnAreas[] = {
     {"lblAvg", StatisticsTable::kAvg, 3525, 675},   {"lblAge", StatisticsTable::kAge, 4200, 1800},
 };
 
-const QString& InstructionsCaption() {
-    static const QString caption = QStringLiteral(
-        "Click 'Update' or F12 to view the latest records.\n"
-        "Click in each column to sort the records.\n\n"
-        "Click 'Reset' to reset the three default player's\n"
-        "Win | Loss | Tie scores to 0 | 0 | 0 , and delete all the custom name records. See "
-        "Help (F1).");
-    return caption;
-}
-
-const QString& NoPlayerRecordsCaption() {
-    static const QString caption = QStringLiteral(
-        "Sorry, there are no player statistics available.\n\n"
-        "Player records are kept only if Concentration is run from a rewritable disk such as a "
-        "hard drive or floppy disk.\n\n"
-        "This game session was probably started from a CDROM or some other write protected disk "
-        ", which does not permit the storing of a player record file.");
-    return caption;
-}
-
-const QString& ResetWarning() {
-    static const QString text = QStringLiteral(
-        "WARNING:\n\n"
-        "This will reset the computer's record and delete the records for all other players.\n\n"
-        "Do you really want to delete all the player records?\n");
-    return text;
-}
-
 }  // namespace
 
 QSize frmStatistics::ClientSize() {
@@ -86,7 +58,7 @@ frmStatistics::frmStatistics(scmConcentration& state, RecordsService& records, Q
       resetMainWindow_(std::move(resetMainWindow)),
       showHelp_(std::move(showHelp)) {
     setObjectName(QStringLiteral("frmStatistics"));
-    setWindowTitle(QStringLiteral(" Statistics"));
+    setWindowTitle(tr(" Statistics"));
     setWindowIcon(ProgramIcon());
     setModal(false);
     setFixedSize(ClientSize());
@@ -103,8 +75,18 @@ frmStatistics::frmStatistics(scmConcentration& state, RecordsService& records, Q
     }
 
     // Load.
-    lblNoPlayerRecords_->setText(NoPlayerRecordsCaption());
-    lblInstructions_->setText(InstructionsCaption());
+    lblNoPlayerRecords_->setText(
+        tr("Sorry, there are no player statistics available.\n\n"
+           "Player records are kept only if Concentration is run from a rewritable disk such as "
+           "a hard drive or floppy disk.\n\n"
+           "This game session was probably started from a CDROM or some other write protected "
+           "disk , which does not permit the storing of a player record file."));
+    lblInstructions_->setText(
+        tr("Click 'Update' or F12 to view the latest records.\n"
+           "Click in each column to sort the records.\n\n"
+           "Click 'Reset' to reset the three default player's\n"
+           "Win | Loss | Tie scores to 0 | 0 | 0 , and delete all the custom name records. See "
+           "Help (F1)."));
     if (!state_.gblnRecordsEnabled) {
         ShowNoticeLayout();
         return;
@@ -143,9 +125,9 @@ void frmStatistics::BuildControls() {
     lblInstructions_ = addCaptionLabel("lblInstructions", 1530, 4065, 4425, 1455);
     lblNoPlayerRecords_ = addCaptionLabel("lblNoPlayerRecords", 1492, 1680, 4500, 2640);
 
-    cmdUpdate_ = AddButton("cmdUpdate", QStringLiteral("&Update"), 6150, 4320);
-    cmdReset_ = AddButton("cmdReset", QStringLiteral("&Reset"), 150, 4950);
-    cmdClose_ = AddButton("cmdClose", QStringLiteral("&Close"), 6150, 4950);
+    cmdUpdate_ = AddButton("cmdUpdate", tr("&Update"), 6150, 4320);
+    cmdReset_ = AddButton("cmdReset", tr("&Reset"), 150, 4950);
+    cmdClose_ = AddButton("cmdClose", tr("&Close"), 6150, 4950);
     cmdUpdate_->setDefault(true);
     connect(cmdUpdate_, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
     connect(cmdReset_, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
@@ -254,8 +236,12 @@ void frmStatistics::cmdReset_Click() {
     if (!state_.gblnRecordsEnabled) {
         return;  // no file to reset; the button is hidden then
     }
-    if (ShowMessageBox(this, ResetWarning(), kStyleOkCancelWarningCancelDefault,
-                       QStringLiteral("Delete All Records")) != kAnswerOk) {
+    const QString warning =
+        tr("WARNING:\n\n"
+           "This will reset the computer's record and delete the records for all other players.\n\n"
+           "Do you really want to delete all the player records?\n");
+    if (ShowMessageBox(this, warning, kStyleOkCancelWarningCancelDefault,
+                       tr("Delete All Records")) != kAnswerOk) {
         return;
     }
     if (!records_.DeleteAllRecords()) {

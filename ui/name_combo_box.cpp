@@ -29,7 +29,8 @@ public:
         }
         QApplication::beep();
         QToolTip::showText(box_->mapToGlobal(QPoint(0, box_->height())),
-                           QStringLiteral("A player's name cannot hold this character."), box_);
+                           QCoreApplication::translate("talvo::NameComboBox",
+                                                       "A player's name cannot hold this character."), box_);
         return Invalid;
     }
 

@@ -32,20 +32,21 @@ struct PopupDesign {
     const char* toolTip;  // of the message
 };
 
-constexpr const char* kPurpleToolTip =
-    "Purple, because the primary colors Red and Blue combine to make Magenta.";
+constexpr const char* kPurpleToolTip = QT_TRANSLATE_NOOP(
+    "talvo::ResultPopupDialog",
+    "Purple, because the primary colors Red and Blue combine to make Magenta.");
 
 const PopupDesign& DesignOf(ResultPopup popup) {
     static const PopupDesign kDesigns[] = {
-        {" Match = Yes", false, 105, 4395, ButtonSet::Ok, nullptr, 0, ":/artwork/face_smile.svg",
+        {QT_TRANSLATE_NOOP("talvo::ResultPopupDialog", " Match = Yes"), false, 105, 4395, ButtonSet::Ok, nullptr, 0, ":/artwork/face_smile.svg",
          nullptr},
-        {" Match = No", false, 90, 4425, ButtonSet::Ok, nullptr, 0, ":/artwork/face_frown.svg",
+        {QT_TRANSLATE_NOOP("talvo::ResultPopupDialog", " Match = No"), false, 90, 4425, ButtonSet::Ok, nullptr, 0, ":/artwork/face_frown.svg",
          nullptr},
-        {" Winner!", false, 105, 4395, ButtonSet::KeepPlayingNewGame, ":/artwork/face_grin.svg",
+        {QT_TRANSLATE_NOOP("talvo::ResultPopupDialog", " Winner!"), false, 105, 4395, ButtonSet::KeepPlayingNewGame, ":/artwork/face_grin.svg",
          540, ":/artwork/face_grin.svg", nullptr},
-        {" It's a tie.", true, 105, 4395, ButtonSet::OkNewGame, ":/artwork/face_straight.svg", 480,
+        {QT_TRANSLATE_NOOP("talvo::ResultPopupDialog", " It's a tie."), true, 105, 4395, ButtonSet::OkNewGame, ":/artwork/face_straight.svg", 480,
          ":/artwork/face_straight.svg", kPurpleToolTip},
-        {" No more squares.", true, 105, 4395, ButtonSet::OkNewGame, ":/artwork/face_straight.svg",
+        {QT_TRANSLATE_NOOP("talvo::ResultPopupDialog", " No more squares."), true, 105, 4395, ButtonSet::OkNewGame, ":/artwork/face_straight.svg",
          480, ":/artwork/face_straight.svg", kPurpleToolTip},
     };
     return kDesigns[static_cast<int>(popup)];
@@ -63,7 +64,7 @@ QSize ResultPopupDialog::ClientSize() {
 ResultPopupDialog::ResultPopupDialog(ResultPopup popup, QWidget* parent)
     : FixedDialog(ClientSize(), DesignOf(popup).movable, parent), popup_(popup) {
     const PopupDesign& design = DesignOf(popup);
-    setWindowTitle(QString::fromLatin1(design.caption));
+    setWindowTitle(tr(design.caption));
     setWindowIcon(SvgIcon(QString::fromLatin1(design.icon)));
 
     message_ = new VbLabel(this);
@@ -71,23 +72,23 @@ ResultPopupDialog::ResultPopupDialog(ResultPopup popup, QWidget* parent)
     message_->setGeometry(TwipsToPixelRect(design.messageLeft, 210, design.messageWidth, 225));
     message_->setFont(SansSerifFont(8.25));
     if (design.toolTip != nullptr) {
-        message_->setToolTip(QString::fromLatin1(design.toolTip));
+        message_->setToolTip(tr(design.toolTip));
     }
 
     switch (design.buttons) {
         case ButtonSet::Ok:
-            ok_ = AddButton("cmdOK", QStringLiteral("&OK"), 1665);
+            ok_ = AddButton("cmdOK", tr("&OK"), 1665);
             ok_->setDefault(true);
             cancelButton_ = ok_;
             break;
         case ButtonSet::KeepPlayingNewGame:
-            keepPlaying_ = AddButton("cmdKeepPlaying", QStringLiteral("&Keep Playing"), 465);
-            newGame_ = AddButton("cmdNewGame", QStringLiteral("&New Game"), 2865);
+            keepPlaying_ = AddButton("cmdKeepPlaying", tr("&Keep Playing"), 465);
+            newGame_ = AddButton("cmdNewGame", tr("&New Game"), 2865);
             cancelButton_ = keepPlaying_;
             break;
         case ButtonSet::OkNewGame:
-            ok_ = AddButton("cmdOK", QStringLiteral("&OK"), 465);
-            newGame_ = AddButton("cmdNewGame", QStringLiteral("&New Game"), 2865);
+            ok_ = AddButton("cmdOK", tr("&OK"), 465);
+            newGame_ = AddButton("cmdNewGame", tr("&New Game"), 2865);
             cancelButton_ = ok_;
             break;
     }

@@ -1,6 +1,7 @@
 #include "ui/setup_option_groups.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -16,11 +17,17 @@
 namespace talvo {
 namespace {
 
+// The texts of the mode, grid and skill choices, shared by the New Game and
+// Options dialogs, in the player's language.
+QString Tr(const char* source) {
+    return QCoreApplication::translate("SetupOptionGroups", source);
+}
+
 QRadioButton* AddOption(QWidget* parent, const QString& name, const char* caption,
                         const char* toolTip, QRect place) {
-    auto* button = new QRadioButton(QString::fromUtf8(caption), parent);
+    auto* button = new QRadioButton(Tr(caption), parent);
     button->setObjectName(name);
-    button->setToolTip(QString::fromUtf8(toolTip));
+    button->setToolTip(Tr(toolTip));
     button->setGeometry(place);
     return button;
 }
@@ -32,17 +39,31 @@ struct OptionDesign {
 };
 
 constexpr OptionDesign kGridButtons[] = {
-    {"&3 X 3", 165, 360, "8 squares"},   {"&4 X 4", 165, 810, "16 squares"},
-    {"&5 X 5", 165, 1260, "24 squares"}, {"&6 X 6", 990, 360, "36 squares"},
-    {"&7 X 7", 990, 810, "48 squares"},  {"&8 X 8", 990, 1275, "64 squares"},
+    {QT_TRANSLATE_NOOP("SetupOptionGroups", "&3 X 3"), 165, 360,
+     QT_TRANSLATE_NOOP("SetupOptionGroups", "8 squares")},
+    {QT_TRANSLATE_NOOP("SetupOptionGroups", "&4 X 4"), 165, 810,
+     QT_TRANSLATE_NOOP("SetupOptionGroups", "16 squares")},
+    {QT_TRANSLATE_NOOP("SetupOptionGroups", "&5 X 5"), 165, 1260,
+     QT_TRANSLATE_NOOP("SetupOptionGroups", "24 squares")},
+    {QT_TRANSLATE_NOOP("SetupOptionGroups", "&6 X 6"), 990, 360,
+     QT_TRANSLATE_NOOP("SetupOptionGroups", "36 squares")},
+    {QT_TRANSLATE_NOOP("SetupOptionGroups", "&7 X 7"), 990, 810,
+     QT_TRANSLATE_NOOP("SetupOptionGroups", "48 squares")},
+    {QT_TRANSLATE_NOOP("SetupOptionGroups", "&8 X 8"), 990, 1275,
+     QT_TRANSLATE_NOOP("SetupOptionGroups", "64 squares")},
 };
 
 constexpr OptionDesign kSkillButtons[] = {
-    {"&Amnestic", 285, 405, "Computer remembers 0% of viewed squares."},
-    {"&Easy", 285, 855, "Computer remembers 10% of viewed squares."},
-    {"&Medium", 285, 1290, "Computer remembers 25% of viewed squares."},
-    {"&Difficult", 285, 1740, "Computer remembers 50% of viewed squares."},
-    {"&Savant", 285, 2190, "Computer remembers 100% of viewed squares."},
+    {QT_TRANSLATE_NOOP("SetupOptionGroups", "&Amnestic"), 285, 405,
+     QT_TRANSLATE_NOOP("SetupOptionGroups", "Computer remembers 0% of viewed squares.")},
+    {QT_TRANSLATE_NOOP("SetupOptionGroups", "&Easy"), 285, 855,
+     QT_TRANSLATE_NOOP("SetupOptionGroups", "Computer remembers 10% of viewed squares.")},
+    {QT_TRANSLATE_NOOP("SetupOptionGroups", "&Medium"), 285, 1290,
+     QT_TRANSLATE_NOOP("SetupOptionGroups", "Computer remembers 25% of viewed squares.")},
+    {QT_TRANSLATE_NOOP("SetupOptionGroups", "&Difficult"), 285, 1740,
+     QT_TRANSLATE_NOOP("SetupOptionGroups", "Computer remembers 50% of viewed squares.")},
+    {QT_TRANSLATE_NOOP("SetupOptionGroups", "&Savant"), 285, 2190,
+     QT_TRANSLATE_NOOP("SetupOptionGroups", "Computer remembers 100% of viewed squares.")},
 };
 
 // The arrow keys on a button of an option group select the next button of the
@@ -116,18 +137,24 @@ TabStop GroupStop(std::span<QRadioButton* const> group) {
 
 SetupOptionGroups::SetupOptionGroups(QWidget& dialog) {
     optHumanComputer_ =
-        AddOption(&dialog, QStringLiteral("optHumanComputer"), "Human vs. &Computer",
-                  "Computer will first seach for a matched pair among memorized "
-                  "square(s), then select fresh square(s) at random if necessary.",
+        AddOption(&dialog, QStringLiteral("optHumanComputer"),
+                  QT_TRANSLATE_NOOP("SetupOptionGroups", "Human vs. &Computer"),
+                  QT_TRANSLATE_NOOP("SetupOptionGroups",
+                                    "Computer will first seach for a matched pair among memorized "
+                                    "square(s), then select fresh square(s) at random if "
+                                    "necessary."),
                   TwipsToPixelRect(240, 810, 1905, 240));
-    optHumanHuman_ = AddOption(&dialog, QStringLiteral("optHumanHuman"), "Human vs. &Human",
-                               "Two people take turns selecting pairs of squares.",
-                               TwipsToPixelRect(240, 1245, 1905, 240));
+    optHumanHuman_ = AddOption(
+        &dialog, QStringLiteral("optHumanHuman"),
+        QT_TRANSLATE_NOOP("SetupOptionGroups", "Human vs. &Human"),
+        QT_TRANSLATE_NOOP("SetupOptionGroups", "Two people take turns selecting pairs of squares."),
+        TwipsToPixelRect(240, 1245, 1905, 240));
 
-    fraComputerSkillLevel_ = new QGroupBox(QStringLiteral("Computer Skill Level"), &dialog);
+    fraComputerSkillLevel_ =
+        new QGroupBox(Tr(QT_TRANSLATE_NOOP("SetupOptionGroups", "Computer Skill Level")), &dialog);
     fraComputerSkillLevel_->setObjectName(QStringLiteral("fraComputerSkillLevel"));
     fraComputerSkillLevel_->setGeometry(TwipsToPixelRect(2565, 705, 1815, 2670));
-    fraGridSize_ = new QGroupBox(QStringLiteral("Grid Size"), &dialog);
+    fraGridSize_ = new QGroupBox(Tr(QT_TRANSLATE_NOOP("SetupOptionGroups", "Grid Size")), &dialog);
     fraGridSize_->setObjectName(QStringLiteral("fraGridSize"));
     fraGridSize_->setGeometry(TwipsToPixelRect(255, 1695, 1830, 1680));
 

@@ -79,6 +79,15 @@ void VbLabel::setWordWrap(bool on) {
     update();
 }
 
+QRect VbLabel::textRect() const {
+    const int inset = border_ ? 1 : 0;
+    return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+int VbLabel::textFlags() const {
+    return static_cast<int>(alignment_) | (autoHeight_ || wordWrap_ ? Qt::TextWordWrap : 0);
+}
+
 void VbLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         FitHeight();
@@ -100,7 +109,6 @@ void VbLabel::paintEvent(QPaintEvent*) {
     if (background_.isValid()) {
         painter.fillRect(rect(), background_);
     }
-    const int inset = border_ ? 1 : 0;
     if (border_) {
         painter.setPen(QColor(0, 0, 0));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -109,18 +117,17 @@ void VbLabel::paintEvent(QPaintEvent*) {
         return;
     }
     painter.setFont(font());
-    const QRect textRect = rect().adjusted(inset, inset, -inset, -inset);
-    const int flags =
-        static_cast<int>(alignment_) | (autoHeight_ || wordWrap_ ? Qt::TextWordWrap : 0);
+    const QRect text = textRect();
+    const int flags = textFlags();
     if (isEnabled()) {
         painter.setPen(textColor_);
-        painter.drawText(textRect, flags, caption_);
+        painter.drawText(text, flags, caption_);
     } else {
         // Disabled text is drawn grey and embossed, whatever its colour.
         painter.setPen(QColor(255, 255, 255));
-        painter.drawText(textRect.translated(1, 1), flags, caption_);
+        painter.drawText(text.translated(1, 1), flags, caption_);
         painter.setPen(QColor(128, 128, 128));
-        painter.drawText(textRect, flags, caption_);
+        painter.drawText(text, flags, caption_);
     }
 }
 

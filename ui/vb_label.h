@@ -38,6 +38,12 @@ public:
     void setAutoHeightWordWrap(bool on);
     // Word wrap inside the label's own size.
     void setWordWrap(bool on);
+    // Where the caption is drawn (inside the border, if any), and how: the
+    // alignment and whether words wrap.
+    QRect textRect() const;
+    int textFlags() const;
+    // Whether the label's height follows its text.
+    bool growsWithText() const { return autoHeight_; }
 
     // Clicks the label as the mouse does; a disabled label takes no click.
     void click();

@@ -11,8 +11,25 @@
 namespace talvo {
 namespace {
 
-constexpr const char* kNeedsSession =
-    "Talvo Concentration needs a graphical session (an X11 or Wayland display)";
+constexpr const char* kContext = "StartApplication";
+constexpr const char* kNoDisplay = QT_TRANSLATE_NOOP(
+    "StartApplication",
+    "Talvo Concentration needs a graphical session (an X11 or Wayland display): DISPLAY and "
+    "WAYLAND_DISPLAY are not set.");
+constexpr const char* kNotReached = QT_TRANSLATE_NOOP(
+    "StartApplication",
+    "Talvo Concentration needs a graphical session (an X11 or Wayland display): the window "
+    "system could not be reached.");
+
+StartUpTranslator startUpText = nullptr;
+
+// Prints one start-up message, as one line of UTF-8.
+void PrintStartUpMessage(const char* source) {
+    const QString text =
+        startUpText != nullptr ? startUpText(kContext, source) : QString::fromUtf8(source);
+    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    std::fflush(stderr);
+}
 
 bool IsSet(const char* name) {
     const char* value = std::getenv(name);
@@ -56,8 +73,7 @@ QtMessageHandler previousHandler = nullptr;
 void StartMessageHandler(QtMsgType type, const QMessageLogContext& context,
                          const QString& message) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: the window system could not be reached.\n", kNeedsSession);
-        std::fflush(stderr);
+        PrintStartUpMessage(kNotReached);
         std::_Exit(1);
     }
     if (previousHandler != nullptr) {
@@ -69,9 +85,10 @@ void StartMessageHandler(QtMsgType type, const QMessageLogContext& context,
 
 }  // namespace
 
-std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, StartUpTranslator text) {
+    startUpText = text;
     if (!WindowSystemNamed(argc, argv)) {
-        std::fprintf(stderr, "%s: DISPLAY and WAYLAND_DISPLAY are not set.\n", kNeedsSession);
+        PrintStartUpMessage(kNoDisplay);
         return nullptr;
     }
     previousHandler = qInstallMessageHandler(StartMessageHandler);

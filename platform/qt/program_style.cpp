@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace talvo {
 namespace {
 
@@ -67,6 +69,14 @@ QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
         return QIcon(new DeferredStandardIcon(baseStyle(), standardIcon));
     }
     return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
+
+int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                              const QWidget* widget) const {
+    if (metric == PM_RadioButtonLabelSpacing) {
+        return std::min(4, QProxyStyle::pixelMetric(metric, option, widget));
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
 }  // namespace talvo

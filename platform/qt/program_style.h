@@ -12,6 +12,10 @@ namespace talvo {
 // button shows only when the bar is too narrow for its menus, which the main
 // window's fixed width never is; loading it at once would load every image
 // format plug-in of Qt (and the JPEG library) before the first window shows.
+// And the caption of an option button starts 4 pixels after its round box, as
+// on the classic desktop the windows were designed for, rather than 6: the
+// grid choices of the New Game and Options dialogs are 45 pixels wide, and
+// their captions need that room.
 class ProgramStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -20,6 +24,8 @@ public:
 
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
 };
 
 }  // namespace talvo

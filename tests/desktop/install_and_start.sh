@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Installs the built game into a scratch prefix, checks that the executable,
-# the desktop entry, the metainfo and the icon are where desktops look for them,
+# the desktop entry, the metainfo, the icon and the manual page are where
+# desktops and man look for them,
 # then starts the installed game without a display and checks that it keeps its
 # records and settings files in the user's data folder, never beside itself.
-# Usage: install_and_start.sh <cmake> <build folder> <application id>
+# Usage: install_and_start.sh <cmake> <build folder> <application id> <bin folder> <man folder>
+# (the two folders relative to the prefix, as the build installs them)
 set -uo pipefail
 
 cmake=$1
 build=$2
 id=$3
+bindir=$4
+mandir=$5
 scratch=$(mktemp -d)
 game_pid=
 cleanup() {
@@ -56,11 +60,12 @@ if [ "$status" -ne 0 ]; then
     finish
 fi
 
-game=$prefix/bin/TalvoConcentration
+game=$prefix/$bindir/TalvoConcentration
 desktop=$prefix/share/applications/$id.desktop
-[ -x "$game" ] || fail "no executable game in bin/"
+[ -x "$game" ] || fail "no executable game in $bindir/"
 for file in "$desktop" "$prefix/share/metainfo/$id.metainfo.xml" \
     "$prefix/share/icons/hicolor/scalable/apps/$id.svg" \
+    "$prefix/$mandir/man6/talvo-concentration.6" \
     "$prefix/share/talvo-concentration/installed"; do
     [ -f "$file" ] || fail "${file#"$prefix"/} was not installed"
 done
@@ -76,7 +81,7 @@ if ! remarks=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$remarks" ]; then
 fi
 # The entry's command and icon are the installed ones.
 exec_line=$(grep -m 1 '^Exec=' "$desktop" | cut -d = -f 2- | cut -d ' ' -f 1)
-[ -x "$prefix/bin/$exec_line" ] || fail "the desktop entry starts '$exec_line', which is not in bin/"
+[ -x "$prefix/$bindir/$exec_line" ] || fail "the desktop entry starts '$exec_line', which is not in $bindir/"
 icon_name=$(grep -m 1 '^Icon=' "$desktop" | cut -d = -f 2-)
 [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon_name.svg" ] ||
     fail "the desktop entry's icon '$icon_name' is not in the hicolor theme"

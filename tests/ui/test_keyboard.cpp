@@ -156,7 +156,7 @@ TEST_F(Keyboard, ArrowKeysBeforeTheFirstDealAndSpaceOrEnterWithoutAFrameDoNothin
                 modalOpened = true;
                 QTest::keyClick(modal, Qt::Key_Escape);
             },
-            5);
+            std::chrono::milliseconds(100));
     };
     watchForModals();
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Space, Qt::Key_Return}) {
@@ -404,7 +404,8 @@ TEST_P(KeyboardKeepsKeys, WhileTheFrameShows) {
             title = modal->windowTitle();
             QTest::keyClick(modal, Qt::Key_Escape);
         },
-        GetParam().modalTitle != nullptr ? 2000 : 20);
+        GetParam().modalTitle != nullptr ? std::chrono::milliseconds(std::chrono::minutes(1))
+                                         : std::chrono::milliseconds(std::chrono::seconds(1)));
     Press(GetParam().key, GetParam().modifiers);
     QTest::qWait(30);
     EXPECT_EQ(title, GetParam().modalTitle != nullptr ? GetParam().modalTitle : "");

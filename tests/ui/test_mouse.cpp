@@ -121,7 +121,7 @@ TEST_F(Mouse, ADoubleClickOnTheBoardOrOnARemovedSquareDoesNothing) {
             modalOpened = true;
             modal->close();
         },
-        20);
+        std::chrono::seconds(1));
     DoubleClick(QPoint(60, 420));  // the board's background
     DoubleClick(CentreOf(removed));
     QTest::qWait(30);

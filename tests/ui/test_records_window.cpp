@@ -207,7 +207,7 @@ TEST_F(RecordsWindow, AReadOnlyProgramDirectoryMeansNoRecordsAndNoMessage) {
             asked = true;
             modal->close();  // fail the test rather than hang it
         },
-        50);
+        std::chrono::seconds(1));
     {
         const AsOrdinaryUser ordinary;
         ASSERT_FALSE(std::ofstream(readOnly / "probe").is_open()) << "the directory is writable";

@@ -193,7 +193,7 @@ TEST_F(Shell, ClosingFromTheTitleBarDoesNotAsk) {
             asked = true;
             modal->close();
         },
-        20);
+        std::chrono::seconds(1));
     window->close();
     QTest::qWait(50);
     EXPECT_FALSE(asked);
@@ -284,7 +284,7 @@ struct ShellWithoutRecords : Shell {
                     modal->close();
                 }
             },
-            20);
+            std::chrono::seconds(1));
         StartWindow();
         QTest::qWait(30);
         watchingStartUp = false;  // later dialogs are the test's own
@@ -317,7 +317,7 @@ TEST_F(Shell, AMissingProgramDirectoryMeansNoRecordsAndNoMessage) {
             asked = true;
             modal->close();  // fail the test rather than hang it
         },
-        50);
+        std::chrono::seconds(1));
     ASSERT_NO_FATAL_FAILURE(StartWindowIn(missing));
     QTest::qWait(30);
     EXPECT_FALSE(asked) << "no message at start-up";

@@ -35,8 +35,9 @@ protected:
     void TearDown() override { scope.reset(); }
 
     // Answers the next modal window for as long as this test runs.
-    void WhenModalOpens(std::function<void(QWidget*)> action, int tries = 2000) {
-        testing::WhenModalOpens(scope.get(), std::move(action), tries);
+    void WhenModalOpens(std::function<void(QWidget*)> action,
+                        std::chrono::milliseconds patience = std::chrono::minutes(1)) {
+        testing::WhenModalOpens(scope.get(), std::move(action), patience);
     }
 
     // Deals as a player does: F5 opens the New Game dialog, and OK is pressed

@@ -1,0 +1,159 @@
+// The language the game speaks, as the desktop's environment asks for it.
+// CTest runs this program once per environment (LANGUAGE, LC_ALL, LANG ...)
+// with the language expected as its argument: de, fr, es, or en for the
+// game's own English.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <map>
+
+#include "../core/fakes.h"
+#include "../support/temp_dir.h"
+#include "core/translated_text.h"
+#include "modal_answer.h"
+#include "platform/std/ole_date.h"
+#include "ui/frm_concentration.h"
+#include "ui/program_language.h"
+#include "ui/vb_label.h"
+
+namespace talvo {
+namespace {
+
+QString expectedLanguage;
+
+}  // namespace
+
+// Run without an argument, the program knows what to expect only where the
+// environment names no language: the C locale, or nothing at all.
+bool NamesNoLanguage() {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty() && value != "C" && !value.startsWith("C.") && value != "POSIX") {
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// What the main window and the exit question show in each language; the
+// Cancel button and the name of the Ctrl key are Qt's own texts.
+struct Shown {
+    QStringList menuTitles;
+    QString exitItem;
+    QString optionsShortcut;
+    QString exitTitle;
+    QString exitText;
+    QString cancelButton;
+    QString ruleText;  // a text of the rules: the turn line before the first deal
+};
+
+const std::map<QString, Shown>& ShownByLanguage() {
+    static const std::map<QString, Shown> shown{
+        {QStringLiteral("en"),
+         {{QStringLiteral("&File"), QStringLiteral("&View"), QStringLiteral("&Help")},
+          QStringLiteral("E&xit"),
+          QStringLiteral("Ctrl+O"),
+          QStringLiteral("Quit Concentration?"),
+          QStringLiteral(" Do you really want to quit Concentration?     "),
+          QStringLiteral("Cancel"),
+          QStringLiteral("Please select File...New Game (F5)")}},
+        {QStringLiteral("de"),
+         {{QStringLiteral("&Datei"), QStringLiteral("&Ansicht"), QStringLiteral("&Hilfe")},
+          QStringLiteral("&Beenden"),
+          QStringLiteral("Strg+O"),
+          QStringLiteral("Concentration beenden?"),
+          QStringLiteral(" Concentration wirklich beenden?     "),
+          QStringLiteral("Abbrechen"),
+          QStringLiteral("Datei...Neues Spiel (F5) wählen")}},
+        {QStringLiteral("fr"),
+         {{QStringLiteral("&Fichier"), QStringLiteral("&Affichage"), QStringLiteral("A&ide")},
+          QStringLiteral("&Quitter"),
+          QStringLiteral("Ctrl+O"),
+          QStringLiteral("Quitter Concentration ?"),
+          QStringLiteral(" Voulez-vous vraiment quitter Concentration ?     "),
+          QStringLiteral("Annuler"),
+          QStringLiteral("Choisir Fichier...Nouvelle partie (F5)")}},
+        {QStringLiteral("es"),
+         {{QStringLiteral("&Archivo"), QStringLiteral("&Ver"), QStringLiteral("Ay&uda")},
+          QStringLiteral("&Salir"),
+          QStringLiteral("Control+O"),
+          QStringLiteral("¿Salir de Concentration?"),
+          QStringLiteral(" ¿Seguro que quiere salir de Concentration?     "),
+          QStringLiteral("Cancelar"),
+          QStringLiteral("Elija Archivo...Nueva partida (F5)")}},
+    };
+    return shown;
+}
+
+TEST(DesktopLanguage, TheGameSpeaksTheFirstShippedLanguageOrEnglish) {
+    if (expectedLanguage.isEmpty()) {
+        GTEST_SKIP() << "the environment names a language; CTest runs this with the one expected";
+    }
+    const QString installed = InstallProgramLanguage();
+    EXPECT_EQ(installed.isEmpty() ? QStringLiteral("en") : installed, expectedLanguage)
+        << "ui languages: " << QLocale::system().uiLanguages().join(QLatin1Char(',')).toStdString();
+    const auto found = ShownByLanguage().find(expectedLanguage);
+    ASSERT_NE(found, ShownByLanguage().end());
+    const Shown& shown = found->second;
+
+    testing::TempDir dir;
+    scmConcentration state;
+    testing::CountingRandom random{1};
+    const FixedClock clock{OleDateFromLocal(2026, 12, 12, 12, 0, 0)};
+    frmConcentration window(state, random, dir.Path(), clock);
+    window.Form_Load();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QStringList titles;
+    for (const QAction* title : window.menuBar()->actions()) {
+        titles.append(title->text());
+    }
+    EXPECT_EQ(titles, shown.menuTitles);
+    EXPECT_EQ(window.menuAction(QStringLiteral("mnuFileExit"))->text(), shown.exitItem);
+    EXPECT_EQ(window.menuAction(QStringLiteral("mnuFileOptions"))
+                  ->shortcut()
+                  .toString(QKeySequence::NativeText),
+              shown.optionsShortcut);
+    EXPECT_EQ(window.labelNamed(QStringLiteral("lblPlayerTurn"))->caption(), shown.ruleText);
+
+    // Esc asks the exit question; Cancel keeps the game.
+    const auto scope = std::make_unique<QObject>();
+    QString title, text, cancel;
+    testing::WhenModalOpens(scope.get(), [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        cancel = box->button(QMessageBox::Cancel)->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(title, shown.exitTitle);
+    EXPECT_EQ(text, shown.exitText);
+    EXPECT_EQ(cancel, shown.cancelButton);
+    EXPECT_TRUE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace talvo
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc > 1) {
+        talvo::expectedLanguage = QString::fromLatin1(argv[1]);
+    } else if (talvo::NamesNoLanguage()) {
+        talvo::expectedLanguage = QStringLiteral("en");
+    }
+    return RUN_ALL_TESTS();
+}

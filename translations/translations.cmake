@@ -1,0 +1,67 @@
+# The game's texts in German, French and Spanish, included by the ui library's
+# CMakeLists.txt. Each talvo_<language>.ts is compiled by lrelease into a .qm
+# catalogue, and the catalogues are compiled into the ui library as the
+# resources :/translations/talvo_<language>.qm (TALVO_TRANSLATIONS_RESOURCE is
+# the source file to add to it), so an installed game needs no file of its own
+# for them. English is the source language and has no catalogue.
+#
+# `cmake --build <build> --target update_translations` runs lupdate over the
+# sources: new and changed texts enter the .ts files unfinished, texts no
+# longer used leave them. The tests check that this changes nothing and that
+# every text is translated.
+find_package(Qt6 REQUIRED COMPONENTS Core)
+set(qt_tool_hints ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} /usr/lib/qt6/bin)
+find_program(TALVO_LRELEASE NAMES lrelease lrelease-qt6 HINTS ${qt_tool_hints} REQUIRED)
+find_program(TALVO_LUPDATE NAMES lupdate lupdate-qt6 HINTS ${qt_tool_hints} REQUIRED)
+
+set(TALVO_LANGUAGES de fr es)
+set(ts_files)
+set(qm_files)
+set(qrc_entries)
+foreach(language IN LISTS TALVO_LANGUAGES)
+    set(ts ${CMAKE_CURRENT_LIST_DIR}/talvo_${language}.ts)
+    set(qm ${CMAKE_CURRENT_BINARY_DIR}/talvo_${language}.qm)
+    add_custom_command(
+        OUTPUT ${qm}
+        COMMAND ${TALVO_LRELEASE} -silent -nounfinished ${ts} -qm ${qm}
+        DEPENDS ${ts}
+        COMMENT "Compiling the ${language} translation"
+        VERBATIM)
+    list(APPEND ts_files ${ts})
+    list(APPEND qm_files ${qm})
+    string(APPEND qrc_entries "    <file>talvo_${language}.qm</file>\n")
+endforeach()
+set(TALVO_TS_FILES ${ts_files} CACHE INTERNAL "The translation sources, one per shipped language")
+
+set(qrc ${CMAKE_CURRENT_BINARY_DIR}/translations.qrc)
+file(CONFIGURE OUTPUT ${qrc} CONTENT
+"<!DOCTYPE RCC>
+<RCC version=\"1.0\">
+  <qresource prefix=\"/translations\">
+${qrc_entries}  </qresource>
+</RCC>
+")
+set(TALVO_TRANSLATIONS_RESOURCE ${CMAKE_CURRENT_BINARY_DIR}/qrc_translations.cpp)
+add_custom_command(
+    OUTPUT ${TALVO_TRANSLATIONS_RESOURCE}
+    COMMAND Qt6::rcc --name translations --output ${TALVO_TRANSLATIONS_RESOURCE} ${qrc}
+    DEPENDS ${qrc} ${qm_files}
+    COMMENT "Compiling the translations into a resource"
+    VERBATIM)
+
+# What lupdate reads: every folder whose code shows a text, and the two names
+# under which the rules mark their texts (TranslatedText as QCoreApplication's
+# translate, TALVO_TEXT as QT_TRANSLATE_NOOP); the include path lets it find
+# the classes whose tr() gives the context. Locations are left out, so that
+# moving code does not change the .ts files.
+set(TALVO_LUPDATE_ARGUMENTS
+    -silent -locations none -no-obsolete
+    -tr-function-alias translate+=TranslatedText,QT_TRANSLATE_NOOP+=TALVO_TEXT
+    -extensions cpp,h -I ${PROJECT_SOURCE_DIR}
+    ${PROJECT_SOURCE_DIR}/app ${PROJECT_SOURCE_DIR}/core ${PROJECT_SOURCE_DIR}/platform
+    ${PROJECT_SOURCE_DIR}/ui
+    CACHE INTERNAL "lupdate's arguments, before -ts")
+add_custom_target(update_translations
+    COMMAND ${TALVO_LUPDATE} ${TALVO_LUPDATE_ARGUMENTS} -ts ${ts_files}
+    COMMENT "Updating the translation sources"
+    VERBATIM)

@@ -1,0 +1,122 @@
+#include "ui/program_language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+#include "core/translated_text.h"
+
+// The game's translations are compiled into a resource file of this static
+// library; naming it here keeps it in the program. English reads none of it.
+static void RegisterTranslations() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(translations);
+        return true;
+    }();
+    (void)registered;
+}
+
+namespace talvo {
+namespace {
+
+// The translators installed for the run; none while the game speaks English.
+std::unique_ptr<QTranslator> programTranslator;
+std::unique_ptr<QTranslator> qtTranslator;
+
+// The rules' texts are translated by the same catalogue as the windows'.
+std::string TranslateRulesText(std::string_view context, std::string_view source) {
+    const QByteArray contextBytes(context.data(), static_cast<qsizetype>(context.size()));
+    const QByteArray sourceBytes(source.data(), static_cast<qsizetype>(source.size()));
+    return QCoreApplication::translate(contextBytes.constData(), sourceBytes.constData())
+        .toStdString();
+}
+
+bool IsShipped(const QString& language) {
+    for (const char* shipped : kShippedLanguages) {
+        if (language == QLatin1String(shipped)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LoadProgramCatalogue(QTranslator& translator, const QString& language) {
+    RegisterTranslations();
+    return translator.load(QStringLiteral(":/translations/talvo_%1.qm").arg(language));
+}
+
+void RemoveInstalled() {
+    for (std::unique_ptr<QTranslator>* translator : {&programTranslator, &qtTranslator}) {
+        if (*translator != nullptr) {
+            QCoreApplication::removeTranslator(translator->get());
+            translator->reset();
+        }
+    }
+    SetTextTranslator(nullptr);
+}
+
+}  // namespace
+
+QString ChooseProgramLanguage(const QStringList& uiLanguages) {
+    for (const QString& entry : uiLanguages) {
+        // "de-DE", "de_DE" and "de" all name German; "en-GB" names English.
+        const QString language = entry.section(QLatin1Char('-'), 0, 0)
+                                     .section(QLatin1Char('_'), 0, 0)
+                                     .toLower();
+        if (language == QLatin1String("en")) {
+            return {};
+        }
+        if (IsShipped(language)) {
+            return language;
+        }
+    }
+    return {};
+}
+
+bool InstallLanguage(const QString& language) {
+    RemoveInstalled();
+    if (!IsShipped(language)) {
+        return true;
+    }
+    auto program = std::make_unique<QTranslator>();
+    if (!LoadProgramCatalogue(*program, language)) {
+        return false;
+    }
+    QCoreApplication::installTranslator(program.get());
+    programTranslator = std::move(program);
+    SetTextTranslator(&TranslateRulesText);
+    // Qt's own texts, from the Qt translations of the system; without them the
+    // game's texts are still translated.
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_%1.qm").arg(language),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        qtTranslator = std::move(qt);
+    }
+    return true;
+}
+
+QString StartUpText(const char* context, const char* source) {
+    const QString language = ChooseProgramLanguage(QLocale::system().uiLanguages());
+    QTranslator translator;
+    if (IsShipped(language) && LoadProgramCatalogue(translator, language)) {
+        const QString translation = translator.translate(context, source);
+        if (!translation.isEmpty()) {
+            return translation;
+        }
+    }
+    return QString::fromUtf8(source);
+}
+
+QString InstallProgramLanguage() {
+    const QString language = ChooseProgramLanguage(QLocale::system().uiLanguages());
+    if (language.isEmpty() || !InstallLanguage(language)) {
+        return {};
+    }
+    return language;
+}
+
+}  // namespace talvo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace talvo {
+
+// The languages the game speaks besides English, its source language.
+inline constexpr std::array<const char*, 3> kShippedLanguages{"de", "fr", "es"};
+
+// The player's language: the first of the desktop's user-interface languages
+// (most wanted first, as QLocale::uiLanguages() gives them, "de-DE" or "de")
+// that the game speaks. English, or a list that reaches none of the shipped
+// languages (the C locale, a language the game does not ship), gives an empty
+// string: the game's own English.
+QString ChooseProgramLanguage(const QStringList& uiLanguages);
+
+// Installs the translations of the player's language, chosen from the
+// desktop's languages, for the game's texts, its rules' texts and Qt's own
+// (the buttons of a message box, the menu of a text box, the names of keys).
+// English loads nothing at all. Returns the language installed, or an empty
+// string for English. Call once, after the application object is made and
+// before any window is.
+QString InstallProgramLanguage();
+
+// A text of the game in the player's language before the application object
+// exists (the start-up messages): the catalogue is read for this text alone.
+QString StartUpText(const char* context, const char* source);
+
+// Installs the translations of one shipped language; an empty or unknown
+// language removes those installed before and goes back to English. False when
+// the game's own translation could not be loaded.
+bool InstallLanguage(const QString& language);
+
+}  // namespace talvo
