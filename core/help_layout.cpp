@@ -2,7 +2,7 @@
 
 namespace talvo {
 
-std::optional<HelpLayout> HelpLayoutFor(WindowState state, int width, int height) {
+std::optional<HelpLayout> HelpLayoutFor(WindowState state, int width, int height, HelpFrame frame) {
     HelpLayout layout;
     layout.width = width;
     layout.height = height;
@@ -26,10 +26,13 @@ std::optional<HelpLayout> HelpLayoutFor(WindowState state, int width, int height
     if (layout.height < kHelpLowestHeight) {
         layout.height = kHelpRaisedHeight;
     }
-    layout.linVerticalY2 = layout.height - 470;
-    layout.txtHelpHeight = layout.height - 620;
-    layout.txtHelpWidth = layout.width - 1690;
-    layout.cmdCloseTop = layout.height - 800;
+    // The controls follow the size the window would have in its design frame.
+    const int designWidth = layout.width - frame.width + kHelpDesignFrame.width;
+    const int designHeight = layout.height - frame.height + kHelpDesignFrame.height;
+    layout.linVerticalY2 = designHeight - 470;
+    layout.txtHelpHeight = designHeight - 620;
+    layout.txtHelpWidth = designWidth - 1690;
+    layout.cmdCloseTop = designHeight - 800;
     return layout;
 }
 

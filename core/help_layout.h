@@ -23,11 +23,22 @@ inline constexpr int kHelpMinimumWidth = 1690;
 inline constexpr int kHelpLowestHeight = 6800;  // anything lower is raised to:
 inline constexpr int kHelpRaisedHeight = 7005;
 
+// What the window manager's frame adds to the client area, in twips.
+struct HelpFrame {
+    int width = 0;
+    int height = 0;
+};
+// The frame the window was designed in: a 4-pixel border on each side and a
+// 19-pixel title bar. The controls keep the margins they were designed with
+// inside the client area, whatever frame surrounds it.
+inline constexpr HelpFrame kHelpDesignFrame{120, 405};
+
 // The Help window's resize rules for a window of `width` x `height` twips (its
-// outer size). Normal: narrower than 1690 becomes 1690 wide, lower than 6800
-// becomes 7005 high (a height from 6800 to 7005 is kept), and the controls
-// follow the resulting size. Maximized: the controls take fixed places
-// whatever the size. Minimized: nothing changes (no value).
-std::optional<HelpLayout> HelpLayoutFor(WindowState state, int width, int height);
+// outer size, with a frame of `frame`). Normal: narrower than 1690 becomes
+// 1690 wide, lower than 6800 becomes 7005 high (a height from 6800 to 7005 is
+// kept), and the controls follow the resulting size. Maximized: the controls
+// take fixed places whatever the size. Minimized: nothing changes (no value).
+std::optional<HelpLayout> HelpLayoutFor(WindowState state, int width, int height,
+                                        HelpFrame frame = kHelpDesignFrame);
 
 }  // namespace talvo

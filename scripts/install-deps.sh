@@ -15,7 +15,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     locales
     appstream desktop-file-utils
-    xvfb xdotool
+    xvfb xdotool x11-utils dbus-daemon openbox xfwm4 libxcb1-dev
     "$@"
 )
 

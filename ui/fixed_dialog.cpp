@@ -2,41 +2,79 @@
 
 #include <QMoveEvent>
 
+#include "platform/qt/x11_window_manager.h"
 #include "ui/window_look.h"
+#include "ui/window_placement.h"
 
 namespace talvo {
+namespace {
 
+// A dialog dragged away is looked at this often until it is back in place.
+constexpr int kSnapBackIntervalMs = 50;
+// How often it is sent back once the mouse is let go, in case the window
+// manager was still busy with the drag.
+constexpr int kSnapBackTries = 20;
+
+}  // namespace
+
+// The window manager is told that the dialog is a utility window of the main
+// window, not a dialog: it stays modal and in front of the main window all the
+// same, but GNOME does not attach it to the main window (which would centre
+// it there, over the board, and drag the main window with it), and KDE gives
+// it no minimize button.
 FixedDialog::FixedDialog(QSize clientSize, bool movable, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       movable_(movable) {
     setModal(true);
     setFixedSize(clientSize);
     ApplyWindowLook(*this);
+    snapBack_.setInterval(kSnapBackIntervalMs);
+    connect(&snapBack_, &QTimer::timeout, this, &FixedDialog::SnapBack);
 }
 
-void FixedDialog::PinWhereItStands() {
-    placedAt_ = pos();
+void FixedDialog::PlaceOver(const QWidget& mainWindow, int offsetTwips) {
+    mainWindow_ = &mainWindow;
+    const auto place = [this, offsetTwips] {
+        placedAt_ = OuterTopLeftOverMainWindow(*this, *mainWindow_, offsetTwips);
+        MoveOuterTo(*this, placedAt_, *mainWindow_);
+    };
+    place();
+    PlaceAgainOnceFramed(*this, place);
 }
 
 int FixedDialog::ExecWherePlaced() {
-    PinWhereItStands();
     const int result = exec();
-    // The window that opened the dialog takes the keyboard again, as it does
-    // on every desktop once a modal dialog has gone.
     if (QWidget* owner = parentWidget()) {
-        owner->window()->activateWindow();
+        TakeKeyboardBack(*owner->window());
     }
     return result;
 }
 
 void FixedDialog::moveEvent(QMoveEvent* event) {
     QDialog::moveEvent(event);
-    if (!movable_ && !placing_ && isVisible() && pos() != placedAt_) {
-        placing_ = true;
-        move(placedAt_);
-        placing_ = false;
+    if (!movable_ && mainWindow_ != nullptr && isVisible() &&
+        OuterRectOf(*this, *mainWindow_).topLeft() != placedAt_) {
+        snapBackTries_ = kSnapBackTries;
+        snapBack_.start();
+        SnapBack();  // at once, unless the mouse still holds it
     }
+}
+
+void FixedDialog::SnapBack() {
+    if (!isVisible() || OuterRectOf(*this, *mainWindow_).topLeft() == placedAt_ ||
+        snapBackTries_-- <= 0) {
+        snapBack_.stop();
+        return;
+    }
+    // A window manager moves a dragged window itself and pays no heed to the
+    // program until the mouse is let go.
+    const X11WindowManager* windowManager = X11WindowManager::Get();
+    if (windowManager != nullptr && windowManager->MouseButtonHeld()) {
+        snapBackTries_ = kSnapBackTries;
+        return;
+    }
+    MoveOuterTo(*this, placedAt_, *mainWindow_);
 }
 
 }  // namespace talvo

@@ -96,8 +96,7 @@ void frmAbout::Form_Load(const QWidget& mainWindow) {
                 .arg(tr("Version: %1").arg(QStringLiteral("2.2.0")), tr("Released: 14 March 2026"),
                      tr("Written by the Talvo Concentration team")));
     // Centred on the main window's width, 1360 twips below its top.
-    PlaceOverMainWindow(*this, mainWindow, kOffsetBelowMainTopTwips);
-    PinWhereItStands();  // the box cannot be dragged
+    PlaceOver(mainWindow, kOffsetBelowMainTopTwips);
 }
 
 void frmAbout::lblWebsite_Click() {

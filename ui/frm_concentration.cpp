@@ -323,7 +323,7 @@ PopupButton frmConcentration::ShowResultPopup(ResultPopup popup, const PopupMess
                                   : spoken;
         SetSpokenDescription(*lblPlayerTurn_, computerTurnSpoken_);
     }
-    PlaceOverMainWindow(*dialog, *this, kPopupOffsetTwips);
+    dialog->PlaceOver(*this, kPopupOffsetTwips);
     return dialog->Ask(message);
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/qt/message_box.h"
 #include "platform/qt/print_image.h"
+#include "platform/qt/x11_window_manager.h"
 #include "platform/std/units.h"
 #include "ui/board_keyboard.h"
 #include "ui/frm_about.h"
@@ -113,12 +114,10 @@ void frmConcentration::Form_Load() {
 void frmConcentration::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!placedOnScreen_) {
-        // Centred on the screen when it first shows.
+        // Centred on the screen when it first shows (and again as soon as the
+        // window manager has framed it).
         placedOnScreen_ = true;
-        const QRect available = screen()->availableGeometry();
-        const QSize outer = frameGeometry().size();
-        move(available.left() + (available.width() - outer.width()) / 2,
-             available.top() + (available.height() - outer.height()) / 2);
+        CentreOnScreen(*this);
     }
 }
 
@@ -180,7 +179,7 @@ void frmConcentration::mnuFileNewGame_Click() {
     if (frmNewGame_ == nullptr) {
         frmNewGame_ = new frmNewGame(state_, records_, this);
     }
-    PlaceOverMainWindow(*frmNewGame_, *this, kDialogOffsetTwips);
+    frmNewGame_->PlaceOver(*this, kDialogOffsetTwips);
     frmNewGame_->ShowModal();
     if (frmNewGame_->UnloadRequested()) {
         frmNewGame_->deleteLater();
@@ -202,7 +201,7 @@ void frmConcentration::mnuFileOptions_Click() {
     if (frmOptions_ == nullptr) {
         frmOptions_ = new frmOptions(records_, this);
     }
-    PlaceOverMainWindow(*frmOptions_, *this, kDialogOffsetTwips);
+    frmOptions_->PlaceOver(*this, kDialogOffsetTwips);
     frmOptions_->ShowModal();
 }
 
@@ -278,6 +277,7 @@ void frmConcentration::mnuHelpAbout_Click() {
     // Loaded afresh by every showing; it places itself over this window.
     frmAbout about(*this, urlOpener_);
     about.exec();
+    TakeKeyboardBack(*this);
 }
 
 void frmConcentration::setUrlOpener(UrlOpener opener) {

@@ -25,15 +25,6 @@ namespace {
 constexpr int kDesignClientWidth = 450;
 constexpr int kDesignClientHeight = 440;
 
-// The resize rules are written for a window whose frame adds 120 twips to the
-// width (a 4-pixel border on each side) and 405 twips to the height (the
-// borders and a 19-pixel title bar). Window managers draw frames of every
-// size, so the window measures its Width and Height as its client area plus
-// that frame: the controls then keep their designed margins inside the
-// client area whatever frame surrounds it.
-constexpr int kDesignFrameWidthTwips = 120;
-constexpr int kDesignFrameHeightTwips = 405;
-
 // Fixed controls, twips.
 constexpr int kLabelLeft = 105;
 constexpr int kLabelWidth = 1095;
@@ -167,24 +158,34 @@ WindowState frmHelp::State() const {
     return WindowState::Normal;
 }
 
+// Width and Height are the outer size, with the frame that the window manager
+// draws round the window, whatever its size.
 int frmHelp::WidthTwips() const {
-    return PixelsToTwips(width()) + kDesignFrameWidthTwips;
+    return PixelsToTwips(width()) + FrameTwips().width;
 }
 
 int frmHelp::HeightTwips() const {
-    return PixelsToTwips(height()) + kDesignFrameHeightTwips;
+    return PixelsToTwips(height()) + FrameTwips().height;
+}
+
+HelpFrame frmHelp::FrameTwips() const {
+    const QMargins frame = FrameOf(*this, mainWindow_);
+    return {PixelsToTwips(frame.left() + frame.right()),
+            PixelsToTwips(frame.top() + frame.bottom())};
 }
 
 void frmHelp::Form_Resize() {
-    const std::optional<HelpLayout> layout = HelpLayoutFor(State(), WidthTwips(), HeightTwips());
+    const HelpFrame frame = FrameTwips();
+    const std::optional<HelpLayout> layout =
+        HelpLayoutFor(State(), WidthTwips(), HeightTwips(), frame);
     if (!layout) {
         return;
     }
     if (layout->width != WidthTwips() || layout->height != HeightTwips()) {
         // The window manager answers with another resize, which then finds the
         // size within the limits.
-        resize(TwipsToPixels(layout->width - kDesignFrameWidthTwips),
-               TwipsToPixels(layout->height - kDesignFrameHeightTwips));
+        resize(TwipsToPixels(layout->width - frame.width),
+               TwipsToPixels(layout->height - frame.height));
     }
     txtHelp_->resize(TwipsToPixels(layout->txtHelpWidth), TwipsToPixels(layout->txtHelpHeight));
     cmdClose_->move(cmdClose_->x(), TwipsToPixels(layout->cmdCloseTop));

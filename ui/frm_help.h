@@ -66,6 +66,8 @@ private:
     WindowState State() const;
     int WidthTwips() const;
     int HeightTwips() const;
+    // What the window manager's frame adds to the client area, in twips.
+    HelpFrame FrameTwips() const;
 
     scmConcentration& state_;
     const QWidget& mainWindow_;

@@ -126,8 +126,7 @@ PopupButton ResultPopupDialog::Ask(const PopupMessage& message) {
     message_->setTextColor(ToQColor(message.textColor));
     message_->setCaption(QString::fromStdString(message.text));
     answer_ = PopupButton::CloseBox;
-    PinWhereItStands();
-    exec();
+    ExecWherePlaced();
     return answer_;
 }
 

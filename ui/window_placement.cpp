@@ -1,51 +1,137 @@
 #include "ui/window_placement.h"
 
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <optional>
+#include <utility>
 
 #include "platform/qt/twips_geometry.h"
+#include "platform/qt/x11_window_manager.h"
 #include "platform/std/text_format.h"
 #include "platform/std/units.h"
 
 namespace talvo {
 namespace {
 
-// The window manager's frame round a window: taken from the window itself once
-// it has been shown, else from the main window, whose frame is of the same kind.
-QSize FrameExtra(const QWidget& window, const QWidget& mainWindow) {
-    const QWidget& framed = window.isVisible() ? window : mainWindow;
-    return framed.frameGeometry().size() - framed.geometry().size();
-}
+// What the program knows of one window's frame: the one the window manager
+// last published while the window was in the normal state, and what to place
+// again once it is published. A child of the window, made on first need.
+class FrameWatch : public QObject {
+    Q_OBJECT
 
-// The frame round the main window, which is always shown while the other
-// windows come and go. A window manager frames the Help and Statistics windows
-// in the same way (title bar and borders), but it may add a grip below a
-// resizable window, and a window that is hidden has no frame at all. The
-// remembered rectangles are therefore taken and given back with this one
-// frame, so that hiding and showing a window again never moves or resizes it.
-QMargins MainFrame(const QWidget& mainWindow) {
-    const QRect outer = mainWindow.frameGeometry();
-    const QRect inner = mainWindow.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
+public:
+    static FrameWatch& Of(QWidget& window) {
+        FrameWatch* watch = Find(window);
+        return watch != nullptr ? *watch : *new FrameWatch(window);
+    }
+
+    static FrameWatch* Find(const QWidget& window) {
+        return window.findChild<FrameWatch*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    const std::optional<QMargins>& published() const { return published_; }
+
+    void setPlaceAgain(std::function<void()> place) { placeAgain_ = std::move(place); }
+
+private:
+    explicit FrameWatch(QWidget& window) : QObject(&window), window_(window) {
+        if (X11WindowManager* windowManager = X11WindowManager::Get()) {
+            connect(windowManager, &X11WindowManager::FramePublished, this,
+                    &FrameWatch::OnFramePublished);
+        }
+    }
+
+    void OnFramePublished(QWindow* published) {
+        if (published != window_.windowHandle()) {
+            return;
+        }
+        // A maximized window may lose its borders: the remembered rectangles
+        // are those of the normal state, and so is the frame kept here.
+        if (!window_.isMinimized() && !window_.isMaximized() && !window_.isFullScreen()) {
+            published_ = published->frameMargins();
+        }
+        if (const std::function<void()> place = std::exchange(placeAgain_, nullptr)) {
+            place();
+        }
+    }
+
+    QWidget& window_;
+    std::optional<QMargins> published_;
+    std::function<void()> placeAgain_;
+};
 
 }  // namespace
 
-void PlaceOverMainWindow(QWidget& window, const QWidget& mainWindow, int offsetTwips) {
-    const QRect main = mainWindow.frameGeometry();
-    const int outerWidth = window.width() + FrameExtra(window, mainWindow).width();
-    window.move(main.left() + (main.width() - outerWidth) / 2,
-                main.top() + TwipsToPixels(offsetTwips));
+QMargins FrameOf(const QWidget& window, const QWidget& mainWindow) {
+    for (const QWidget* framed : {&window, &mainWindow}) {
+        const FrameWatch* watch = FrameWatch::Find(*framed);
+        if (watch != nullptr && watch->published()) {
+            return *watch->published();
+        }
+    }
+    // No word from the window manager (yet, or at all): the toolkit's own
+    // reckoning of a window that is shown.
+    for (const QWidget* framed : {&window, &mainWindow}) {
+        const QWindow* handle = framed->windowHandle();
+        if (handle != nullptr && framed->isVisible() && !handle->frameMargins().isNull()) {
+            return handle->frameMargins();
+        }
+    }
+    return {};
+}
+
+QRect OuterRectOf(const QWidget& window, const QWidget& mainWindow) {
+    const bool normal = !window.isMinimized() && !window.isMaximized() && !window.isFullScreen();
+    return (normal ? window.geometry() : window.normalGeometry())
+        .marginsAdded(FrameOf(window, mainWindow));
+}
+
+void MoveOuterTo(QWidget& window, QPoint outerTopLeft, const QWidget& mainWindow) {
+    // The client area is placed, not the frame: the toolkit's own idea of the
+    // frame may be out of date.
+    const QMargins frame = FrameOf(window, mainWindow);
+    window.setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), window.size()));
+}
+
+void PlaceAgainOnceFramed(QWidget& window, std::function<void()> place) {
+    FrameWatch& watch = FrameWatch::Of(window);
+    // A window on the screen whose frame is known needs nothing more.
+    const bool framed = window.isVisible() && watch.published();
+    watch.setPlaceAgain(framed ? nullptr : std::move(place));
+}
+
+void CentreOnScreen(QWidget& mainWindow) {
+    const auto centre = [&mainWindow] {
+        const QRect screen = mainWindow.screen()->geometry();
+        const QSize outer = OuterRectOf(mainWindow, mainWindow).size();
+        MoveOuterTo(mainWindow,
+                    {screen.left() + (screen.width() - outer.width()) / 2,
+                     screen.top() + (screen.height() - outer.height()) / 2},
+                    mainWindow);
+    };
+    centre();
+    PlaceAgainOnceFramed(mainWindow, centre);
+}
+
+QPoint OuterTopLeftOverMainWindow(const QWidget& window, const QWidget& mainWindow,
+                                  int offsetTwips) {
+    const QRect main = OuterRectOf(mainWindow, mainWindow);
+    const int outerWidth = OuterRectOf(window, mainWindow).width();
+    return {main.left() + (main.width() - outerWidth) / 2, main.top() + TwipsToPixels(offsetTwips)};
 }
 
 void ShowAtRememberedRect(QWidget& window, const TwipsRect& rect, const QWidget& mainWindow) {
     if (window.isMinimized()) {
         window.showNormal();
     } else if (!window.isMaximized()) {
-        // The client area is placed, not the frame: a window shown before may
-        // no longer know the frame it had.
         const QRect outer = TwipsToPixelRect(rect.left, rect.top, rect.width, rect.height);
-        window.setGeometry(outer - MainFrame(mainWindow));
+        const auto apply = [&window, &mainWindow, outer] {
+            window.setGeometry(outer.marginsRemoved(FrameOf(window, mainWindow)));
+        };
+        apply();
+        PlaceAgainOnceFramed(window, apply);
     }
     window.show();
     window.raise();
@@ -53,10 +139,7 @@ void ShowAtRememberedRect(QWidget& window, const TwipsRect& rect, const QWidget&
 }
 
 TwipsRect RememberedRectOf(const QWidget& window, const QWidget& mainWindow) {
-    // A minimized or maximized window gives the rectangle it had in the normal state.
-    const bool normal = !window.isMinimized() && !window.isMaximized();
-    const QRect outer =
-        (normal ? window.geometry() : window.normalGeometry()) + MainFrame(mainWindow);
+    const QRect outer = OuterRectOf(window, mainWindow);
     TwipsRect rect;
     rect.top = ClampToInt16(static_cast<long long>(outer.top()) * kTwipsPerPixel);
     rect.left = ClampToInt16(static_cast<long long>(outer.left()) * kTwipsPerPixel);
@@ -66,3 +149,5 @@ TwipsRect RememberedRectOf(const QWidget& window, const QWidget& mainWindow) {
 }
 
 }  // namespace talvo
+
+#include "window_placement.moc"

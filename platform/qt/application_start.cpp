@@ -36,15 +36,32 @@ bool IsSet(const char* name) {
     return value != nullptr && value[0] != '\0';
 }
 
-// Qt takes a platform from the environment, from -platform on the command
-// line, or from the display variables of an X11 or Wayland session.
-bool WindowSystemNamed(int argc, char** argv) {
+// The user's own choice of Qt platform: in the environment or by -platform on
+// the command line.
+bool PlatformChosen(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
             return true;
         }
     }
-    return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+    return IsSet("QT_QPA_PLATFORM");
+}
+
+// Qt takes a platform from the user's choice, or from the display variables of
+// an X11 or Wayland session.
+bool WindowSystemNamed(int argc, char** argv) {
+    return PlatformChosen(argc, argv) || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+
+// Every window of the game is placed where the game says, which a Wayland
+// compositor does not let a program do. In a Wayland session that runs an X
+// server beside it (XWayland, which sets DISPLAY), the game goes through that
+// server unless the user chose a platform; Wayland remains the fallback.
+constexpr char kPlatformVariable[] = "QT_QPA_PLATFORM";
+constexpr char kThroughXWayland[] = "xcb;wayland";
+
+bool GoesThroughXWayland(int argc, char** argv) {
+    return !PlatformChosen(argc, argv) && IsSet("WAYLAND_DISPLAY") && IsSet("DISPLAY");
 }
 
 QtMessageHandler previousHandler = nullptr;
@@ -75,7 +92,16 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, StartUpTr
         return nullptr;
     }
     previousHandler = qInstallMessageHandler(StartMessageHandler);
+    // Only for Qt's choice: the programs the game starts (a web browser) keep
+    // the environment as it was.
+    const bool throughXWayland = GoesThroughXWayland(argc, argv);
+    if (throughXWayland) {
+        qputenv(kPlatformVariable, kThroughXWayland);
+    }
     auto application = std::make_unique<QApplication>(argc, argv);
+    if (throughXWayland) {
+        qunsetenv(kPlatformVariable);
+    }
     qInstallMessageHandler(previousHandler);
     // Before any widget exists, so that every window uses it.
     QApplication::setStyle(new ProgramStyle);

@@ -15,8 +15,10 @@ using StartUpTranslator = QString (*)(const char* context, const char* source);
 // is named (no DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM or -platform). When one
 // is named but cannot be reached, Qt would abort; the same line is printed
 // instead and the program ends with status 1. The line is in the player's
-// language when `text` is given, else in English. `argc` must outlive the
-// result.
+// language when `text` is given, else in English. In a Wayland session with an
+// X server beside it (both WAYLAND_DISPLAY and DISPLAY set) and no platform
+// chosen by the user, the game runs through that X server, where it can place
+// its windows. `argc` must outlive the result.
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv,
                                                StartUpTranslator text = nullptr);
 

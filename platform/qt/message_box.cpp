@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/qt/x11_window_manager.h"
+
 namespace talvo {
 
 int ShowMessageBox(QWidget* parent, const QString& prompt, int style, const QString& title) {
@@ -35,6 +37,9 @@ int ShowMessageBox(QWidget* parent, const QString& prompt, int style, const QStr
     }
     box.setDefaultButton((style & 0x300) == 256 && cancel != nullptr ? cancel : ok);
     box.exec();
+    if (parent != nullptr) {
+        TakeKeyboardBack(*parent->window());
+    }
     return box.clickedButton() == ok ? kAnswerOk : kAnswerCancel;
 }
 

@@ -62,6 +62,15 @@ expect_refusal UnreachableWayland "$needs: the window system could not be reache
     WAYLAND_DISPLAY=talvo-no-such-display XDG_RUNTIME_DIR="$scratch"
 expect_refusal X11ChosenWithoutDisplay "$needs: the window system could not be reached." \
     QT_QPA_PLATFORM=xcb
+# A Wayland session with XWayland beside it: the game takes the X server, and
+# when neither answers it still ends plainly.
+expect_refusal WaylandAndX11Unreachable "$needs: the window system could not be reached." \
+    DISPLAY=:4711 XAUTHORITY=/nonexistent WAYLAND_DISPLAY=talvo-no-such-display \
+    XDG_RUNTIME_DIR="$scratch" XDG_SESSION_TYPE=wayland
+# The user's own choice of platform is kept in such a session.
+platform_argument='' expect_running UsersPlatformKeptInAWaylandSession QT_QPA_PLATFORM=offscreen \
+    DISPLAY=:4711 XAUTHORITY=/nonexistent WAYLAND_DISPLAY=talvo-no-such-display \
+    XDG_RUNTIME_DIR="$scratch"
 # The line is in the desktop's language when the game speaks it.
 expect_refusal NoDisplayInGerman "Talvo Concentration braucht eine grafische Sitzung (eine X11- oder Wayland-Anzeige): DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt." \
     LANGUAGE=de LANG=C.UTF-8

@@ -367,6 +367,34 @@ TEST(HelpLayout, NormalStateSnapsTheSizeAndTheControlsFollowIt) {
     EXPECT_EQ(HelpLayoutFor(WindowState::Normal, 100, 7005)->txtHelpWidth, 0);
 }
 
+TEST(HelpLayout, TheLimitsCountTheWindowManagersFrameAndTheControlsStayInTheClientArea) {
+    // Frames in twips (width, height): the designed one, a 41-pixel title bar
+    // without borders, a 20-pixel title bar with 1-pixel borders, none at all.
+    const HelpFrame frames[] = {kHelpDesignFrame, {0, 615}, {30, 315}, {0, 0}};
+    for (const HelpFrame frame : frames) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame.width << " x " << frame.height);
+        // The window as it first opens, 8000 x 7005 outer, keeps its size
+        // whatever the frame round it.
+        const auto opened = HelpLayoutFor(WindowState::Normal, 8000, 7005, frame);
+        ASSERT_TRUE(opened.has_value());
+        EXPECT_EQ(opened->width, 8000);
+        EXPECT_EQ(opened->height, 7005);
+        // The limits are those of the outer size.
+        EXPECT_EQ(HelpLayoutFor(WindowState::Normal, 8000, 6800, frame)->height, 6800);
+        EXPECT_EQ(HelpLayoutFor(WindowState::Normal, 8000, 6799, frame)->height, 7005);
+        EXPECT_EQ(HelpLayoutFor(WindowState::Normal, 1689, 7005, frame)->width, 1690);
+        // The text box (from 1575, 180), the Close button (330 high) and the
+        // divider keep the margins they were designed with in the client area
+        // (the text box reaches 5 twips past its right edge, as designed).
+        const int clientWidth = opened->width - frame.width;
+        const int clientHeight = opened->height - frame.height;
+        EXPECT_EQ(clientWidth - (1575 + opened->txtHelpWidth), -5);
+        EXPECT_EQ(clientHeight - (180 + opened->txtHelpHeight), 35);
+        EXPECT_EQ(clientHeight - (opened->cmdCloseTop + 330), 65);
+        EXPECT_EQ(clientHeight - opened->linVerticalY2, 65);
+    }
+}
+
 TEST(HelpLayout, MaximizedTakesFixedPlacesWhateverTheSizeAndMinimizedNothing) {
     for (const auto& [width, height] : {std::pair{19200, 15360}, {12000, 9000}, {1000, 1000}}) {
         const auto layout = HelpLayoutFor(WindowState::Maximized, width, height);

@@ -93,8 +93,9 @@ TEST_F(AboutBox, TheEtchedSeparatorIsGreyOverWhite) {
 }
 
 TEST_F(AboutBox, OpensCentredOnTheMainWindow1360TwipsBelowItsTop) {
-    for (const QPoint where :
-         {QPoint(0, 0), QPoint(250, 40), QPoint(600, 300), QPoint(-200, 500)}) {
+    // Partly off the screen too (to the right and below: the test platform
+    // nudges a window whose client area would start left of the screen).
+    for (const QPoint where : {QPoint(0, 0), QPoint(250, 40), QPoint(600, 300), QPoint(700, 500)}) {
         SCOPED_TRACE(::testing::Message() << where.x() << ", " << where.y());
         window->move(where);
         QTest::qWait(10);

@@ -176,20 +176,23 @@ TEST_F(HelpWindow, ClickingTopicsLeavesExactlyOneYellowLabel) {
 
 TEST_F(HelpWindow, TheNormalStateSnapsTheSizeAndTheControlsFollow) {
     frmHelp* help = Open();
-    // The window's Width and Height are its client area plus 8 x 27 pixels of
-    // frame: 1690 twips wide is 105 pixels of client area, 7005 high is 440,
-    // 6800 high is 426 1/3.
+    // The window's Width and Height are its client area plus the frame round
+    // it, here the test platform's 2 pixels on every side: 1690 twips wide is
+    // 109 pixels of client area (112 2/3 outer), 7005 high is 463, 6800 high
+    // is 449 1/3. The controls keep their designed margins inside the client
+    // area.
+    ASSERT_EQ(help->frameGeometry().size() - help->size(), QSize(4, 4));
     const struct {
         QSize asked, got;
     } cases[] = {
-        {{500, 460}, {500, 460}},  // roomy: kept
-        {{50, 460}, {105, 460}},   // narrower than 1690 twips: 1690
-        {{104, 460}, {105, 460}},  //
-        {{105, 460}, {105, 460}},  // the narrowest kept
-        {{500, 427}, {500, 427}},  // 6810 twips: kept
-        {{500, 426}, {500, 440}},  // 6795 twips: raised to 7005, not 6800
-        {{500, 100}, {500, 440}},  //
-        {{10, 10}, {105, 440}},    // both
+        {{500, 470}, {500, 470}},  // roomy: kept
+        {{50, 470}, {109, 470}},   // narrower than 1690 twips: 1690
+        {{108, 470}, {109, 470}},  //
+        {{109, 470}, {109, 470}},  // the narrowest kept
+        {{500, 450}, {500, 450}},  // 6810 twips: kept
+        {{500, 449}, {500, 463}},  // 6795 twips: raised to 7005, not 6800
+        {{500, 100}, {500, 463}},  //
+        {{10, 10}, {109, 463}},    // both
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.asked.width() << " x " << c.asked.height());
@@ -202,12 +205,14 @@ TEST_F(HelpWindow, TheNormalStateSnapsTheSizeAndTheControlsFollow) {
         EXPECT_EQ(help->closeButton()->pos(), QPoint(7, height - 26));
         EXPECT_EQ(help->divider().y2(), height - 4);
     }
-    EXPECT_EQ(help->textBox()->width(), 0) << "at the smallest width";
+    // The text box would have no width left at the smallest width in the
+    // designed frame, 8 pixels wide; this one is 4 narrower.
+    EXPECT_EQ(help->textBox()->width(), 4) << "at the smallest width";
 }
 
 TEST_F(HelpWindow, MaximizedTakesFixedPlacesAndRestoringAppliesTheNormalRules) {
     frmHelp* help = Open();
-    help->resize(400, 430);
+    help->resize(400, 460);
     Settle();
     help->showMaximized();
     Settle();
@@ -219,10 +224,10 @@ TEST_F(HelpWindow, MaximizedTakesFixedPlacesAndRestoringAppliesTheNormalRules) {
     help->showNormal();
     Settle();
     ASSERT_FALSE(help->isMaximized());
-    EXPECT_EQ(help->size(), QSize(400, 430));
-    EXPECT_EQ(help->textBox()->geometry(), QRect(105, 12, 295, 416));
-    EXPECT_EQ(help->closeButton()->pos(), QPoint(7, 404));
-    EXPECT_EQ(help->divider().y2(), 426);
+    EXPECT_EQ(help->size(), QSize(400, 460));
+    EXPECT_EQ(help->textBox()->geometry(), QRect(105, 12, 295, 446));
+    EXPECT_EQ(help->closeButton()->pos(), QPoint(7, 434));
+    EXPECT_EQ(help->divider().y2(), 456);
 }
 
 TEST_F(HelpWindow, ShiftCtrlAltEAloneTogglesProgrammingNotes) {

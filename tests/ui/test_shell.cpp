@@ -363,15 +363,14 @@ TEST_F(Shell, DialogsArePlacedOverTheMainWindow) {
     // whose client area is 555 pixels wide and framed as the dialog is:
     // (555 - 312) / 2 = 121 pixels in, and 800 twips (53 pixels) down.
     window->move(200, 100);
-    QDialog dialog(window.get());
-    dialog.resize(TwipsToPixels(4680), TwipsToPixels(5370));
+    FixedDialog dialog({TwipsToPixels(4680), TwipsToPixels(5370)}, false, window.get());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     ASSERT_EQ(window->frameGeometry().topLeft(), QPoint(200, 100));
     ASSERT_EQ(dialog.frameGeometry().width() - dialog.width(),
               window->frameGeometry().width() - window->width())
         << "the two frames are alike";
-    PlaceOverMainWindow(dialog, *window, 800);
+    dialog.PlaceOver(*window, 800);
     EXPECT_EQ(dialog.frameGeometry().topLeft(), QPoint(321, 153));
 }
 
