@@ -94,6 +94,9 @@ TEST_F(Popups, ButtonsEnterEscAndTheCloseBoxGiveTheAnswer) {
         WhenModalOpens([&](QWidget* modal) {
             auto* dialog = qobject_cast<ResultPopupDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
+            // An access letter works only in the active window, and the window
+            // system may make the pop-up active a moment after it shows.
+            ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
             Perform(dialog, c.action);
         });
         const B answer = window->ShowResultPopup(c.popup, ResultPopupMessage(c.popup, state));
