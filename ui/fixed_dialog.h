@@ -25,10 +25,11 @@ public:
     // before the window manager has framed it, it is placed again once it is.
     void PlaceOver(const QWidget& mainWindow, int offsetTwips);
 
-protected:
     // Shows the dialog modal where it was placed and returns when it closes;
     // the window that opened it then takes the keyboard again.
     int ExecWherePlaced();
+
+protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:

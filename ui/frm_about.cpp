@@ -51,8 +51,7 @@ frmAbout::frmAbout(QWidget& mainWindow, UrlOpener openUrl)
     picThinker->setGeometry(box.left(), box.top() + (box.height() - pictureHeight) / 2, box.width(),
                             pictureHeight);
 
-    VbLabel* title =
-        AddLabel("lblTitle", tr("Talvo Concentration"), 945, 405, 3360, 300);
+    VbLabel* title = AddLabel("lblTitle", tr("Talvo Concentration"), 945, 405, 3360, 300);
     title->setFont(SansSerifFont(12));
     AddLabel("lblDescription", QString(), 945, 915, 3360, 1095);
 
@@ -65,8 +64,7 @@ frmAbout::frmAbout(QWidget& mainWindow, UrlOpener openUrl)
     AddLabel("lblDisclaimer", tr("Free to play, with no warranty."), 165, 2955, 2820, 210);
     AddLabel("lblCredits", tr("Thinker logo drawn for Talvo."), 165, 3360, 2820, 210);
 
-    cmdOK_ = AddPushButton(*this, "cmdOK", tr("&OK"),
-                           TwipsToPixelRect(3150, 3060, 1260, 345));
+    cmdOK_ = AddPushButton(*this, "cmdOK", tr("&OK"), TwipsToPixelRect(3150, 3060, 1260, 345));
     // OK is the default button (Enter); Esc and the close box close the box too.
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
@@ -91,10 +89,10 @@ VbLabel* frmAbout::labelNamed(const QString& name) const {
 
 void frmAbout::Form_Load(const QWidget& mainWindow) {
     labelNamed(QStringLiteral("lblDescription"))
-        ->setCaption(
-            QStringLiteral("%1\n\n%2\n\n%3")
-                .arg(tr("Version: %1").arg(QStringLiteral("2.2.0")), tr("Released: 14 March 2026"),
-                     tr("Written by the Talvo Concentration team")));
+        ->setCaption(QStringLiteral("%1\n\n%2\n\n%3")
+                         .arg(tr("Version: %1").arg(QStringLiteral("2.2.0")),
+                              tr("Released: 14 March 2026"),
+                              tr("Written by the Talvo Concentration team")));
     // Centred on the main window's width, 1360 twips below its top.
     PlaceOver(mainWindow, kOffsetBelowMainTopTwips);
 }
@@ -103,9 +101,9 @@ void frmAbout::lblWebsite_Click() {
     // The box stays open whatever the browser does.
     const QString address = lblWebsite_->caption();
     if (!openUrl_(QUrl::fromUserInput(address))) {
-        ShowMessageBox(this,
-                       tr("No web browser could be started to open the web site:\n\n%1").arg(address),
-                       kStyleOkWarning, tr("Talvo Concentration"));
+        ShowMessageBox(
+            this, tr("No web browser could be started to open the web site:\n\n%1").arg(address),
+            kStyleOkWarning, tr("Talvo Concentration"));
     }
 }
 

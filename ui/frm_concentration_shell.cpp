@@ -13,7 +13,6 @@
 
 #include "platform/qt/message_box.h"
 #include "platform/qt/print_image.h"
-#include "platform/qt/x11_window_manager.h"
 #include "platform/std/units.h"
 #include "ui/board_keyboard.h"
 #include "ui/frm_about.h"
@@ -276,8 +275,7 @@ frmHelp* frmConcentration::helpWindow() const {
 void frmConcentration::mnuHelpAbout_Click() {
     // Loaded afresh by every showing; it places itself over this window.
     frmAbout about(*this, urlOpener_);
-    about.exec();
-    TakeKeyboardBack(*this);
+    about.ExecWherePlaced();
 }
 
 void frmConcentration::setUrlOpener(UrlOpener opener) {

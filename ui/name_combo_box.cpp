@@ -28,9 +28,11 @@ public:
             return Acceptable;
         }
         QApplication::beep();
-        QToolTip::showText(box_->mapToGlobal(QPoint(0, box_->height())),
-                           QCoreApplication::translate("talvo::NameComboBox",
-                                                       "A player's name cannot hold this character."), box_);
+        QToolTip::showText(
+            box_->mapToGlobal(QPoint(0, box_->height())),
+            QCoreApplication::translate("talvo::NameComboBox",
+                                        "A player's name cannot hold this character."),
+            box_);
         return Invalid;
     }
 

@@ -63,9 +63,8 @@ void RemoveInstalled() {
 QString ChooseProgramLanguage(const QStringList& uiLanguages) {
     for (const QString& entry : uiLanguages) {
         // "de-DE", "de_DE" and "de" all name German; "en-GB" names English.
-        const QString language = entry.section(QLatin1Char('-'), 0, 0)
-                                     .section(QLatin1Char('_'), 0, 0)
-                                     .toLower();
+        const QString language =
+            entry.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
         if (language == QLatin1String("en")) {
             return {};
         }

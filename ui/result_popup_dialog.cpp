@@ -32,22 +32,25 @@ struct PopupDesign {
     const char* toolTip;  // of the message
 };
 
-constexpr const char* kPurpleToolTip = QT_TRANSLATE_NOOP(
-    "talvo::ResultPopupDialog",
-    "Purple, because the primary colors Red and Blue combine to make Magenta.");
+constexpr const char* kPurpleToolTip =
+    QT_TRANSLATE_NOOP("talvo::ResultPopupDialog",
+                      "Purple, because the primary colors Red and Blue combine to make Magenta.");
 
 const PopupDesign& DesignOf(ResultPopup popup) {
     static const PopupDesign kDesigns[] = {
-        {QT_TRANSLATE_NOOP("talvo::ResultPopupDialog", " Match = Yes"), false, 105, 4395, ButtonSet::Ok, nullptr, 0, ":/artwork/face_smile.svg",
+        {QT_TRANSLATE_NOOP("talvo::ResultPopupDialog", " Match = Yes"), false, 105, 4395,
+         ButtonSet::Ok, nullptr, 0, ":/artwork/face_smile.svg", nullptr},
+        {QT_TRANSLATE_NOOP("talvo::ResultPopupDialog", " Match = No"), false, 90, 4425,
+         ButtonSet::Ok, nullptr, 0, ":/artwork/face_frown.svg", nullptr},
+        {QT_TRANSLATE_NOOP("talvo::ResultPopupDialog", " Winner!"), false, 105, 4395,
+         ButtonSet::KeepPlayingNewGame, ":/artwork/face_grin.svg", 540, ":/artwork/face_grin.svg",
          nullptr},
-        {QT_TRANSLATE_NOOP("talvo::ResultPopupDialog", " Match = No"), false, 90, 4425, ButtonSet::Ok, nullptr, 0, ":/artwork/face_frown.svg",
-         nullptr},
-        {QT_TRANSLATE_NOOP("talvo::ResultPopupDialog", " Winner!"), false, 105, 4395, ButtonSet::KeepPlayingNewGame, ":/artwork/face_grin.svg",
-         540, ":/artwork/face_grin.svg", nullptr},
-        {QT_TRANSLATE_NOOP("talvo::ResultPopupDialog", " It's a tie."), true, 105, 4395, ButtonSet::OkNewGame, ":/artwork/face_straight.svg", 480,
-         ":/artwork/face_straight.svg", kPurpleToolTip},
-        {QT_TRANSLATE_NOOP("talvo::ResultPopupDialog", " No more squares."), true, 105, 4395, ButtonSet::OkNewGame, ":/artwork/face_straight.svg",
-         480, ":/artwork/face_straight.svg", kPurpleToolTip},
+        {QT_TRANSLATE_NOOP("talvo::ResultPopupDialog", " It's a tie."), true, 105, 4395,
+         ButtonSet::OkNewGame, ":/artwork/face_straight.svg", 480, ":/artwork/face_straight.svg",
+         kPurpleToolTip},
+        {QT_TRANSLATE_NOOP("talvo::ResultPopupDialog", " No more squares."), true, 105, 4395,
+         ButtonSet::OkNewGame, ":/artwork/face_straight.svg", 480, ":/artwork/face_straight.svg",
+         kPurpleToolTip},
     };
     return kDesigns[static_cast<int>(popup)];
 }
