@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever a Debian 12 machine lacks to build, test and
+# Installs, with apt-get, whatever a Debian 12 or 13 machine lacks to build, test and
 # play Talvo Concentration. Packages already installed are left alone, and when
 # none is missing nothing else happens (no sudo, no network). Root installs
 # directly; an ordinary user through sudo. Without sudo, or when sudo does not
@@ -8,7 +8,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkgconf
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
     qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libbenchmark-dev

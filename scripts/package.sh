@@ -1,21 +1,22 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a clean copy of the source, checks it with
-# lintian (any error or warning fails), unpacks it into a scratch root and
-# starts the unpacked game there, offscreen: it must keep its records and
-# settings in the user's data folder and find its printing module.
+# Builds the Debian source and binary packages from a clean copy of the
+# source, checks them with lintian (any error or warning fails), unpacks the
+# binary package into a scratch root and starts the unpacked game there,
+# offscreen: it must keep its records and settings in the user's data folder
+# and find its printing module.
 #
 #   scripts/package.sh
 #   DEB_BUILD_OPTIONS=nocheck scripts/package.sh   # without building and running the tests
 #
-# The .deb, .changes, .buildinfo, the build log and lintian's report land in
-# build-package/. The copy holds the files git tracks, as they are in the
+# The .deb, the source package (.dsc and .tar.xz), .changes, .buildinfo, the
+# build log and lintian's report land in build-package/. The copy holds the files git tracks, as they are in the
 # working tree; outside a git checkout, every file but the build folders.
 # When ccache is installed the build uses it, whatever folder it runs in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
 
-scripts/install-deps.sh dpkg-dev debhelper lintian
+scripts/install-deps.sh build-essential dpkg-dev debhelper lintian
 continue_as_folder_owner "$PWD/scripts/package.sh" "$@"
 check_build_folder_is_yours build-package
 
@@ -37,15 +38,7 @@ if [ "$version" != "$cmake_version" ]; then
 fi
 
 scratch=$(mktemp -d)
-game_pid=
-cleanup() {
-    if [ -n "$game_pid" ]; then
-        kill "$game_pid" 2>/dev/null || true
-        wait "$game_pid" 2>/dev/null || true
-    fi
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+trap 'rm -rf "$scratch"' EXIT
 
 source_copy=$scratch/talvo-concentration-$version
 mkdir "$source_copy"
@@ -67,21 +60,34 @@ fi
 
 out=build-package
 mkdir -p "$out"
-rm -f "$out"/*.deb "$out"/*.changes "$out"/*.buildinfo
+rm -f "$out"/*.deb "$out"/*.changes "$out"/*.buildinfo "$out"/*.dsc "$out"/*.tar.*
 echo "Building the package talvo-concentration $version${profiles[*]:+ (${profiles[*]#-P})}; log in $out/build.log"
-if ! (cd "$source_copy" && dpkg-buildpackage -us -uc -b -jauto "${profiles[@]}") >"$out/build.log" 2>&1; then
+if ! (cd "$source_copy" && dpkg-buildpackage -us -uc -jauto "${profiles[@]}") >"$out/build.log" 2>&1; then
     tail -n 40 "$out/build.log" >&2
     echo "dpkg-buildpackage failed; the whole log is in $out/build.log." >&2
     exit 1
 fi
-cp "$scratch"/*.deb "$scratch"/*.changes "$scratch"/*.buildinfo "$out/"
+cp "$scratch"/*.deb "$scratch"/*.changes "$scratch"/*.buildinfo "$scratch"/*.dsc \
+    "$scratch"/*.tar.* "$out/"
 changes=$out/talvo-concentration_${version}_$(dpkg-architecture -q DEB_HOST_ARCH).changes
 deb=${changes%.changes}.deb
 
-# lintian on the .changes checks the packages and the .buildinfo it lists.
+# lintian on the .changes checks the source package (.dsc), the binary
+# packages and the .buildinfo it lists.
+#
+# A lintian older than the policy the package follows (Debian 12's knows
+# policy 4.6.2, the package follows Debian 13's) warns only that lintian itself
+# is out of date: that one tag is left out then, and said so.
+lintian_options=(--fail-on error,warning --display-info --show-overrides)
+standards=$(sed -n 's/^Standards-Version: *//p' debian/control)
+known=$(sed -n 's/^ *"version" *: *"\([0-9.]*\)".*/\1/p' \
+    /usr/share/lintian/data/debian-policy/releases.json 2>/dev/null | sort -V | tail -n 1)
+if [ -n "$known" ] && [ "$(printf '%s\n' "$standards" "$known" | sort -V | tail -n 1)" != "$known" ]; then
+    echo "lintian $(lintian --print-version) knows Debian policy up to $known, the package follows $standards: its tag newer-standards-version is left out."
+    lintian_options+=(--suppress-tags newer-standards-version)
+fi
 lintian_status=0
-lintian --fail-on error,warning --display-info --show-overrides "$changes" >"$out/lintian.txt" 2>&1 ||
-    lintian_status=$?
+lintian "${lintian_options[@]}" "$changes" >"$out/lintian.txt" 2>&1 || lintian_status=$?
 sed -i '/^running with root privileges is not recommended!$/d' "$out/lintian.txt"
 echo "lintian: $(wc -l <"$out/lintian.txt") lines (errors and warnings fail; information and overrides shown)"
 cat "$out/lintian.txt"
@@ -98,9 +104,6 @@ fail() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
 }
-[ -x "$game" ] || fail "no usr/games/TalvoConcentration in the package"
-exec_line=$(grep -m 1 '^Exec=' "$root"/usr/share/applications/*.desktop | cut -d = -f 2- | cut -d ' ' -f 1)
-[ -x "$root/usr/games/$exec_line" ] || fail "the menu entry starts '$exec_line', which is not in usr/games"
 
 # The printing module, at the path the game looks for it relative to its own
 # folder (a UTF-16 string in the executable), loads with the system's libraries
@@ -116,30 +119,13 @@ else
         fail "the printing module does not export talvo_default_printer"
 fi
 
-# The unpacked game, started offscreen as the installed game is, keeps its two
-# files in $XDG_DATA_HOME/talvo-concentration and none in the package's tree.
-data=$scratch/data/talvo-concentration
-mkdir "$scratch/home"
-env -i PATH="$PATH" HOME="$scratch/home" XDG_DATA_HOME="$scratch/data" LANG="${LANG:-C.UTF-8}" \
-    QT_QPA_PLATFORM=offscreen "$game" >"$scratch/game.log" 2>&1 </dev/null &
-game_pid=$!
-deadline=$((SECONDS + 30))
-while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$game_pid" 2>/dev/null &&
-    ! { [ "$(stat -c %s "$data/PlayerRecords.dat" 2>/dev/null)" = 87 ] &&
-        [ "$(stat -c %s "$data/DefaultSettings.dat" 2>/dev/null)" = 6 ]; }; do
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null || fail "the unpacked game ended by itself: $(cat "$scratch/game.log")"
-kill "$game_pid" 2>/dev/null || true
-wait "$game_pid" 2>/dev/null || true
-game_pid=
-[ "$(stat -c %s "$data/PlayerRecords.dat" 2>/dev/null)" = 87 ] ||
-    fail "no records file of 87 bytes in \$XDG_DATA_HOME/talvo-concentration"
-[ "$(stat -c %s "$data/DefaultSettings.dat" 2>/dev/null)" = 6 ] ||
-    fail "no settings file of 6 bytes in \$XDG_DATA_HOME/talvo-concentration"
-[ -z "$(find "$root" -name '*.dat')" ] || fail "data files in the unpacked package: $(find "$root" -name '*.dat')"
+# The unpacked game, as an installed one: its files where desktops look for
+# them, started by its command offscreen, its two files in the user's data
+# folder.
+id=$(sed -n 's/^set(TALVO_APP_ID \([^)]*\)).*/\1/p' CMakeLists.txt)
+bash tests/desktop/installed_game_starts.sh "$root/usr" games share/man "$id" || failures=$((failures + 1))
 
 if [ "$failures" -ne 0 ]; then
     exit 1
 fi
-echo "The package $(basename "$deb") builds, passes lintian, and its game starts from the unpacked package."
+echo "The package $(basename "$deb") and its source package build, pass lintian, and its game starts from the unpacked package."

@@ -8,8 +8,17 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 continue_as_folder_owner "$PWD/scripts/test.sh" "$@"
 check_build_folder_is_yours build-tests
+# Compiler warnings are errors on the Debian releases whose compiler and Qt the
+# project is checked with; a newer release's new warnings are shown, and the
+# tests still run.
+werror=OFF
+release=$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")
+case "$release" in
+bookworm | trixie) werror=ON ;;
+*) echo "Debian ${release:-release unknown} is not one the project is checked on: compiler warnings are shown, not errors." ;;
+esac
 configure build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-    -DTALVO_SANITIZE=ON -DTALVO_WERROR=ON
+    -DTALVO_SANITIZE=ON -DTALVO_WERROR=$werror
 cmake --build build-tests
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-tests --output-on-failure --timeout 300 -j "$(nproc)"

@@ -1009,10 +1009,6 @@
         <translation>Version: %1</translation>
     </message>
     <message>
-        <source>Released: 14 March 2026</source>
-        <translation>Erschienen am 14. März 2026</translation>
-    </message>
-    <message>
         <source>Written by the Talvo Concentration team</source>
         <translation>Vom Team von Talvo Concentration</translation>
     </message>
@@ -1023,6 +1019,15 @@
         <translation>Es konnte kein Webbrowser gestartet werden, um die Website zu öffnen:
 
 %1</translation>
+    </message>
+    <message>
+        <source>Released: %1</source>
+        <translation>Erschienen am %1</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>How the About box writes the release day, in the date format of Qt&apos;s QLocale::toString (d day, MMMM month name, yyyy year); the month&apos;s name comes from the language.</extracomment>
+        <translation>d. MMMM yyyy</translation>
     </message>
 </context>
 <context>

@@ -1009,10 +1009,6 @@
         <translation>Versión: %1</translation>
     </message>
     <message>
-        <source>Released: 14 March 2026</source>
-        <translation>Publicado el 14 de marzo de 2026</translation>
-    </message>
-    <message>
         <source>Written by the Talvo Concentration team</source>
         <translation>Escrito por el equipo de Talvo Concentration</translation>
     </message>
@@ -1023,6 +1019,15 @@
         <translation>No se pudo abrir ningún navegador web para ir al sitio:
 
 %1</translation>
+    </message>
+    <message>
+        <source>Released: %1</source>
+        <translation>Publicado el %1</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>How the About box writes the release day, in the date format of Qt&apos;s QLocale::toString (d day, MMMM month name, yyyy year); the month&apos;s name comes from the language.</extracomment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
 </context>
 <context>

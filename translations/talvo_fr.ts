@@ -1009,10 +1009,6 @@
         <translation>Version : %1</translation>
     </message>
     <message>
-        <source>Released: 14 March 2026</source>
-        <translation>Paru le 14 mars 2026</translation>
-    </message>
-    <message>
         <source>Written by the Talvo Concentration team</source>
         <translation>Écrit par l&apos;équipe de Talvo Concentration</translation>
     </message>
@@ -1023,6 +1019,15 @@
         <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir le site :
 
 %1</translation>
+    </message>
+    <message>
+        <source>Released: %1</source>
+        <translation>Paru le %1</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>How the About box writes the release day, in the date format of Qt&apos;s QLocale::toString (d day, MMMM month name, yyyy year); the month&apos;s name comes from the language.</extracomment>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "ui/frm_about.h"
 
+#include <QDate>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -11,6 +12,8 @@
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
 #include "ui/dialog_buttons.h"
+#include "ui/program_language.h"
+#include "ui/program_release.h"
 #include "ui/svg_picture.h"
 #include "ui/vb_label.h"
 #include "ui/window_placement.h"
@@ -22,18 +25,18 @@ constexpr int kClientWidthTwips = 4680;
 constexpr int kClientHeightTwips = 3870;
 constexpr int kOffsetBelowMainTopTwips = 1360;
 
-// The program's own texts. The web site is under example.org, a domain kept
-// for examples, so the link leads to no one's real site.
-constexpr const char* kWebsite = "talvo.example.org";
-
 constexpr ColorNumber kLinkBlue = 0x00FF0000;
 constexpr ColorNumber kEtchGrey = 0x00808080;
 constexpr ColorNumber kEtchWhite = 0x00FFFFFF;
 
 }  // namespace
 
+QUrl frmAbout::Website() {
+    return QUrl(QString::fromLatin1(kHomepage));
+}
+
 QString frmAbout::WebsiteAddress() {
-    return QString::fromLatin1(kWebsite);
+    return Website().host();
 }
 
 frmAbout::frmAbout(QWidget& mainWindow, UrlOpener openUrl)
@@ -90,17 +93,26 @@ VbLabel* frmAbout::labelNamed(const QString& name) const {
 void frmAbout::Form_Load(const QWidget& mainWindow) {
     labelNamed(QStringLiteral("lblDescription"))
         ->setCaption(QStringLiteral("%1\n\n%2\n\n%3")
-                         .arg(tr("Version: %1").arg(QStringLiteral("2.2.0")),
-                              tr("Released: 14 March 2026"),
+                         .arg(tr("Version: %1").arg(QLatin1String(kProgramVersion)),
+                              tr("Released: %1").arg(ReleaseDateText()),
                               tr("Written by the Talvo Concentration team")));
     // Centred on the main window's width, 1360 twips below its top.
     PlaceOver(mainWindow, kOffsetBelowMainTopTwips);
 }
 
+QString frmAbout::ReleaseDateText() {
+    //: How the About box writes the release day, in the date format of Qt's
+    //: QLocale::toString (d day, MMMM month name, yyyy year); the month's name
+    //: comes from the language.
+    const QString format = tr("d MMMM yyyy");
+    return ProgramLocale().toString(QDate(kReleaseYear, kReleaseMonth, kReleaseDay), format);
+}
+
 void frmAbout::lblWebsite_Click() {
-    // The box stays open whatever the browser does.
+    // The box stays open whatever the browser does. The link shows the site's
+    // name and opens the site, over a secure connection.
     const QString address = lblWebsite_->caption();
-    if (!openUrl_(QUrl::fromUserInput(address))) {
+    if (!openUrl_(Website())) {
         ShowMessageBox(
             this, tr("No web browser could be started to open the web site:\n\n%1").arg(address),
             kStyleOkWarning, tr("Talvo Concentration"));

@@ -21,8 +21,12 @@ public:
     // Loads the box over `mainWindow`; `openUrl` opens the web site.
     frmAbout(QWidget& mainWindow, UrlOpener openUrl);
 
-    // The web site's address, as the link shows it and as it is opened.
+    // The web site, as it is opened, and its address as the link shows it.
+    static QUrl Website();
     static QString WebsiteAddress();
+    // The day this version was released, written as the player's language
+    // writes a date.
+    static QString ReleaseDateText();
 
     VbLabel* labelNamed(const QString& name) const;
     QPushButton* okButton() const { return cmdOK_; }

@@ -75,13 +75,25 @@ QString ChooseProgramLanguage(const QStringList& uiLanguages) {
     return {};
 }
 
+QLocale ProgramLocaleFor(const QString& language) {
+    const QLocale wanted(language.isEmpty() ? QStringLiteral("en") : language);
+    const QLocale system = QLocale::system();
+    return system.language() == wanted.language() ? system : wanted;
+}
+
+QLocale ProgramLocale() {
+    return QLocale();
+}
+
 bool InstallLanguage(const QString& language) {
     RemoveInstalled();
+    QLocale::setDefault(ProgramLocaleFor(IsShipped(language) ? language : QString()));
     if (!IsShipped(language)) {
         return true;
     }
     auto program = std::make_unique<QTranslator>();
     if (!LoadProgramCatalogue(*program, language)) {
+        QLocale::setDefault(ProgramLocaleFor({}));
         return false;
     }
     QCoreApplication::installTranslator(program.get());
@@ -112,10 +124,11 @@ QString StartUpText(const char* context, const char* source) {
 
 QString InstallProgramLanguage() {
     const QString language = ChooseProgramLanguage(QLocale::system().uiLanguages());
-    if (language.isEmpty() || !InstallLanguage(language)) {
+    if (language.isEmpty()) {
+        QLocale::setDefault(ProgramLocaleFor({}));
         return {};
     }
-    return language;
+    return InstallLanguage(language) ? language : QString();
 }
 
 }  // namespace talvo

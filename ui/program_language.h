@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,17 @@ QString InstallProgramLanguage();
 // A text of the game in the player's language before the application object
 // exists (the start-up messages): the catalogue is read for this text alone.
 QString StartUpText(const char* context, const char* source);
+
+// The conventions of numbers and dates that go with the game's language
+// (`language` as ChooseProgramLanguage gives it, empty for English): the
+// desktop's own locale when it is of that language, so that its region's
+// conventions stay, else the language's.
+QLocale ProgramLocaleFor(const QString& language);
+
+// The conventions of the language installed last (English before any).
+// InstallLanguage also makes them Qt's default locale, so that every number
+// and date a window shows follows the player's language.
+QLocale ProgramLocale();
 
 // Installs the translations of one shipped language; an empty or unknown
 // language removes those installed before and goes back to English. False when

@@ -5,6 +5,7 @@
 # game's version.
 # Usage: validate_desktop_files.sh <desktop folder of the source> <application id> <version>
 set -uo pipefail
+. "$(dirname "$0")/appstream_remarks.sh"
 
 folder=$1
 id=$2
@@ -26,9 +27,8 @@ done
 if ! remarks=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$remarks" ]; then
     fail "desktop-file-validate: $remarks"
 fi
-if ! remarks=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1); then
-    fail "appstreamcli validate: $remarks"
-fi
+remarks=$(appstream_remarks validate "$metainfo")
+[ -z "$remarks" ] || fail "appstreamcli validate: $remarks"
 
 grep -qF "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||

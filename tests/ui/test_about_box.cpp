@@ -3,7 +3,9 @@
 // keys that close it.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QImage>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWindow>
@@ -62,7 +64,11 @@ TEST_F(AboutBox, TitleVersionDateAuthorAndLink) {
         ASSERT_EQ(lines.size(), 5);
         EXPECT_EQ(lines[0], "Version: 2.2.0");
         EXPECT_TRUE(lines[1].isEmpty());
-        EXPECT_TRUE(lines[2].contains("2026")) << "the release date";
+        // The day of the build's release, written out in English.
+        ASSERT_TRUE(lines[2].startsWith("Released: ")) << lines[2].toStdString();
+        EXPECT_EQ(QLocale(QLocale::English).toDate(lines[2].mid(10), "d MMMM yyyy"),
+                  QDate::fromString(TALVO_RELEASE_DATE, Qt::ISODate))
+            << lines[2].toStdString();
         EXPECT_TRUE(lines[3].isEmpty());
         EXPECT_FALSE(lines[4].isEmpty()) << "the author";
         VbLabel* link = about->labelNamed("lblWebsite");
@@ -135,7 +141,9 @@ TEST_F(AboutBox, EachClickOnTheLinkAsksTheOpenerOnceAndTheBoxStaysOpen) {
     EXPECT_TRUE(stillOpenAfterAct);
     ASSERT_EQ(opened.size(), 2u);
     for (const QUrl& url : opened) {
-        EXPECT_EQ(url, QUrl::fromUserInput(frmAbout::WebsiteAddress()));
+        EXPECT_EQ(url, frmAbout::Website());
+        EXPECT_EQ(url.scheme(), "https");
+        EXPECT_EQ(url.host(), frmAbout::WebsiteAddress());
         EXPECT_TRUE(url.isValid());
         EXPECT_EQ(url.host(), "talvo.example.org");
     }

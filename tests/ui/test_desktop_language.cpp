@@ -14,6 +14,7 @@
 
 #include "../core/fakes.h"
 #include "../support/temp_dir.h"
+#include "activate_window.h"
 #include "core/translated_text.h"
 #include "modal_answer.h"
 #include "platform/std/ole_date.h"
@@ -135,7 +136,7 @@ TEST(DesktopLanguage, TheGameSpeaksTheFirstShippedLanguageOrEnglish) {
         cancel = box->button(QMessageBox::Cancel)->text();
         box->button(QMessageBox::Cancel)->click();
     });
-    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(testing::ActivateWindow(&window));
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(title, shown.exitTitle);
     EXPECT_EQ(text, shown.exitText);

@@ -347,7 +347,7 @@ protected:
         EXPECT_TRUE(InstallLanguage(language));
         state = scmConcentration{};
         StartWindowIn(folder);
-        QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(testing::ActivateWindow(window.get()));
         WhenModalOpens([](QWidget* modal) {
             auto* dialog = qobject_cast<frmNewGame*>(modal);
             ASSERT_NE(dialog, nullptr);

@@ -123,7 +123,7 @@ TEST_F(ScreenScale, EveryWindowIsDrawnAtTheScale) {
     };
     const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         return [this, key, modifiers] {
-            QApplication::setActiveWindow(window.get());
+            ASSERT_TRUE(testing::ActivateWindow(window.get()));
             QTest::keyClick(window.get(), key, modifiers);
         };
     };
@@ -148,7 +148,7 @@ TEST_F(ScreenScale, EveryWindowIsDrawnAtTheScale) {
             EXPECT_EQ(shot.size(), DevicePixels(modal->size(), scale));
             modal->close();
         });
-        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(testing::ActivateWindow(window.get()));
         c.open();
         EXPECT_TRUE(QTest::qWaitFor([&] { return seen; }));
     }
@@ -170,15 +170,15 @@ TEST_F(ScreenScale, RememberedRectanglesAndTheFilesAreThoseOfScaleOne) {
     // The Statistics window keeps its size from the layout, and what it
     // remembers of its place is in twips of that layout, not of device pixels.
     state.gStatsRect = TwipsRect{1500, 3000, 7575, 5895};
-    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(testing::ActivateWindow(window.get()));
     QTest::keyClick(window.get(), Qt::Key_F9);
     frmStatistics* statistics = window->statisticsWindow();
     ASSERT_NE(statistics, nullptr);
     EXPECT_EQ(statistics->size(), QSize(499, 368));
     EXPECT_EQ(statistics->frameGeometry().topLeft(), QPoint(200, 100));
-    QApplication::setActiveWindow(statistics);
+    ASSERT_TRUE(testing::ActivateWindow(statistics));
     statistics->move(250, 120);
-    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(testing::ActivateWindow(window.get()));
     EXPECT_EQ(state.gStatsRect.left, 250 * 15);
     EXPECT_EQ(state.gStatsRect.top, 120 * 15);
     EXPECT_EQ(state.gStatsRect.width, RememberedRectOf(*statistics, *window).width);

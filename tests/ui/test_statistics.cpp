@@ -50,7 +50,7 @@ struct Statistics : testing::WindowFixture {
     }
     // F9 in the main window, made the active window first.
     frmStatistics* Open() {
-        QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(testing::ActivateWindow(window.get()));
         QTest::keyClick(window.get(), Qt::Key_F9);
         frmStatistics* statistics = window->statisticsWindow();
         EXPECT_NE(statistics, nullptr);
@@ -187,7 +187,7 @@ TEST_F(Statistics, EveryColumnClickShowsTheListingItMakes) {
     AddPlayer("Bea", 5, 0, 0);
     AddPlayer("Cid", 0, 4, 2);
     frmStatistics* statistics = Open();
-    QApplication::setActiveWindow(statistics);
+    ASSERT_TRUE(testing::ActivateWindow(statistics));
     // The table's band of the window as the screen shows it, and as the window
     // draws it now.
     const QRect table(0, 3 * 13, 300, 6 * 13);
@@ -319,7 +319,7 @@ TEST_F(Statistics, ResetAnsweredOkLeavesTheFixedRecordsAndAnonymousPlayers) {
 
     frmStatistics* statistics = Open();
     AnswerMessageBox(true);
-    QApplication::setActiveWindow(statistics);
+    ASSERT_TRUE(testing::ActivateWindow(statistics));
     QTest::keyClick(statistics, Qt::Key_R);  // the access letter alone
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(fs::file_size(dir / "PlayerRecords.dat"), 87u);
@@ -356,7 +356,7 @@ TEST_F(Statistics, F1AsksForTheStatisticsHelpOnce) {
 
 TEST_F(Statistics, F1OpensTheHelpWindowAtItsStatisticsTopic) {
     frmStatistics* statistics = Open();
-    QApplication::setActiveWindow(statistics);
+    ASSERT_TRUE(testing::ActivateWindow(statistics));
     QTest::keyClick(statistics, Qt::Key_F1);
     frmHelp* help = window->helpWindow();
     ASSERT_NE(help, nullptr);
@@ -368,9 +368,9 @@ TEST_F(Statistics, F1OpensTheHelpWindowAtItsStatisticsTopic) {
 TEST_F(Statistics, DeactivateAndUnloadStoreTheRectangle) {
     state.gStatsRect = TwipsRect{1500, 3000, 7575, 5895};
     frmStatistics* statistics = Open();
-    QApplication::setActiveWindow(statistics);
+    ASSERT_TRUE(testing::ActivateWindow(statistics));
     statistics->move(250, 120);
-    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(testing::ActivateWindow(window.get()));
     EXPECT_EQ(state.gStatsRect.left, 250 * 15);
     EXPECT_EQ(state.gStatsRect.top, 120 * 15);
     EXPECT_EQ(state.gStatsRect.width, RememberedRectOf(*statistics, *window).width);
@@ -427,7 +427,7 @@ TEST_F(Statistics, RecordsLostAfterStartUpShowTheNoticeAtOnceAndTheFileIsLeftAlo
     QTest::keyClick(statistics, Qt::Key_F12);
     Control<QPushButton>(statistics, "cmdUpdate")->click();
     Control<QPushButton>(statistics, "cmdReset")->click();
-    QApplication::setActiveWindow(statistics);
+    ASSERT_TRUE(testing::ActivateWindow(statistics));
     QTest::keyClick(statistics, Qt::Key_U);
     QTest::keyClick(statistics, Qt::Key_R);
     Open();

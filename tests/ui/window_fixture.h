@@ -13,6 +13,7 @@
 
 #include "../core/fakes.h"
 #include "../support/temp_dir.h"
+#include "activate_window.h"
 #include "modal_answer.h"
 #include "platform/std/ole_date.h"
 #include "ui/frm_concentration.h"
