@@ -2,7 +2,7 @@
 
 #include <QMoveEvent>
 
-#include "platform/qt/x11_window_manager.h"
+#include "platform/qt/window_manager.h"
 #include "ui/window_look.h"
 #include "ui/window_placement.h"
 
@@ -35,6 +35,7 @@ FixedDialog::FixedDialog(QSize clientSize, bool movable, QWidget* parent)
 
 void FixedDialog::PlaceOver(const QWidget& mainWindow, int offsetTwips) {
     mainWindow_ = &mainWindow;
+    LearnFrameBeforeShowing(*this);
     const auto place = [this, offsetTwips] {
         placedAt_ = OuterTopLeftOverMainWindow(*this, *mainWindow_, offsetTwips);
         MoveOuterTo(*this, placedAt_, *mainWindow_);
@@ -69,7 +70,7 @@ void FixedDialog::SnapBack() {
     }
     // A window manager moves a dragged window itself and pays no heed to the
     // program until the mouse is let go.
-    const X11WindowManager* windowManager = X11WindowManager::Get();
+    const WindowManager* windowManager = WindowManager::Current();
     if (windowManager != nullptr && windowManager->MouseButtonHeld()) {
         snapBackTries_ = kSnapBackTries;
         return;

@@ -1,23 +1,34 @@
 #include "ui/window_placement.h"
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "platform/qt/twips_geometry.h"
-#include "platform/qt/x11_window_manager.h"
+#include "platform/qt/window_manager.h"
 #include "platform/std/text_format.h"
 #include "platform/std/units.h"
 
 namespace talvo {
 namespace {
 
+// How long a window about to be shown waits for the window manager's answer
+// to the request for its frame: real window managers answer within a few
+// milliseconds; one that does not answer keeps the window waiting no longer.
+constexpr int kFrameAnswerWaitMs = 250;
+
 // What the program knows of one window's frame: the one the window manager
-// last published while the window was in the normal state, and what to place
-// again once it is published. A child of the window, made on first need.
+// last published while the window was in the normal state (before the window
+// was mapped, in answer to a request, or once it was framed), and what to
+// place again once it is published. A child of the window, made on first
+// need.
 class FrameWatch : public QObject {
     Q_OBJECT
 
@@ -33,33 +44,44 @@ public:
 
     const std::optional<QMargins>& published() const { return published_; }
 
-    void setPlaceAgain(std::function<void()> place) { placeAgain_ = std::move(place); }
+    // `place` runs when the frame is next published, unless `patience` has
+    // passed by then.
+    void setPlaceAgain(std::function<void()> place, std::chrono::milliseconds patience) {
+        placeAgain_ = std::move(place);
+        placeAgainUntil_ = QDeadlineTimer(patience);
+    }
+
+signals:
+    void Published();
 
 private:
     explicit FrameWatch(QWidget& window) : QObject(&window), window_(window) {
-        if (X11WindowManager* windowManager = X11WindowManager::Get()) {
-            connect(windowManager, &X11WindowManager::FramePublished, this,
+        if (WindowManager* windowManager = WindowManager::Current()) {
+            connect(windowManager, &WindowManager::FramePublished, this,
                     &FrameWatch::OnFramePublished);
         }
     }
 
-    void OnFramePublished(QWindow* published) {
+    void OnFramePublished(QWindow* published, QMargins frame) {
         if (published != window_.windowHandle()) {
             return;
         }
         // A maximized window may lose its borders: the remembered rectangles
         // are those of the normal state, and so is the frame kept here.
         if (!window_.isMinimized() && !window_.isMaximized() && !window_.isFullScreen()) {
-            published_ = published->frameMargins();
+            published_ = frame;
         }
-        if (const std::function<void()> place = std::exchange(placeAgain_, nullptr)) {
+        const std::function<void()> place = std::exchange(placeAgain_, nullptr);
+        if (place && !placeAgainUntil_.hasExpired()) {
             place();
         }
+        emit Published();
     }
 
     QWidget& window_;
     std::optional<QMargins> published_;
     std::function<void()> placeAgain_;
+    QDeadlineTimer placeAgainUntil_;
 };
 
 }  // namespace
@@ -95,14 +117,35 @@ void MoveOuterTo(QWidget& window, QPoint outerTopLeft, const QWidget& mainWindow
     window.setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), window.size()));
 }
 
-void PlaceAgainOnceFramed(QWidget& window, std::function<void()> place) {
+void LearnFrameBeforeShowing(QWidget& window) {
+    FrameWatch& watch = FrameWatch::Of(window);
+    WindowManager* windowManager = WindowManager::Current();
+    if (watch.published() || windowManager == nullptr) {
+        return;
+    }
+    window.winId();  // the native window, not mapped yet
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr || !windowManager->RequestFrame(*handle) || watch.published()) {
+        return;
+    }
+    // The player's clicks and keys wait meanwhile: nothing else runs while the
+    // window is about to show.
+    QEventLoop answer;
+    QObject::connect(&watch, &FrameWatch::Published, &answer, &QEventLoop::quit);
+    QTimer::singleShot(kFrameAnswerWaitMs, &answer, &QEventLoop::quit);
+    answer.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void PlaceAgainOnceFramed(QWidget& window, std::function<void()> place,
+                          std::chrono::milliseconds patience) {
     FrameWatch& watch = FrameWatch::Of(window);
     // A window on the screen whose frame is known needs nothing more.
     const bool framed = window.isVisible() && watch.published();
-    watch.setPlaceAgain(framed ? nullptr : std::move(place));
+    watch.setPlaceAgain(framed ? nullptr : std::move(place), patience);
 }
 
 void CentreOnScreen(QWidget& mainWindow) {
+    LearnFrameBeforeShowing(mainWindow);
     const auto centre = [&mainWindow] {
         const QRect screen = mainWindow.screen()->geometry();
         const QSize outer = OuterRectOf(mainWindow, mainWindow).size();
@@ -119,10 +162,18 @@ QPoint OuterTopLeftOverMainWindow(const QWidget& window, const QWidget& mainWind
                                   int offsetTwips) {
     const QRect main = OuterRectOf(mainWindow, mainWindow);
     const int outerWidth = OuterRectOf(window, mainWindow).width();
-    return {main.left() + (main.width() - outerWidth) / 2, main.top() + TwipsToPixels(offsetTwips)};
+    // The offset is counted as the designed frame places it: a taller title
+    // bar moves the main window's contents down, and the window placed below
+    // them moves down as far; a lower one leaves it where the design has it.
+    const int taller = std::max(0, FrameOf(mainWindow, mainWindow).top() - kDesignedFrame.top());
+    return {main.left() + (main.width() - outerWidth) / 2,
+            main.top() + TwipsToPixels(offsetTwips) + taller};
 }
 
 void ShowAtRememberedRect(QWidget& window, const TwipsRect& rect, const QWidget& mainWindow) {
+    if (!window.isVisible()) {
+        LearnFrameBeforeShowing(window);
+    }
     if (window.isMinimized()) {
         window.showNormal();
     } else if (!window.isMaximized()) {

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <chrono>
 #include <functional>
 
 #include "core/program_state.h"
@@ -28,17 +29,36 @@ QRect OuterRectOf(const QWidget& window, const QWidget& mainWindow);
 // Moves the window so that its outer top-left corner is `outerTopLeft`.
 void MoveOuterTo(QWidget& window, QPoint outerTopLeft, const QWidget& mainWindow);
 
-// A window placed before the window manager has framed it was placed with a
-// frame that was only foreseen: `place` runs once more as soon as the window
-// manager publishes the window's frame. Each call replaces the last one.
-void PlaceAgainOnceFramed(QWidget& window, std::function<void()> place);
+// The frame the program's windows were designed in: a 19-pixel title bar
+// over a 4-pixel border, and 4-pixel borders at the sides and the bottom.
+inline constexpr QMargins kDesignedFrame{4, 23, 4, 4};
+
+// Before a window is first seen: asks the window manager for the frame it will
+// draw round the window, and waits a short while for the answer, so that the
+// window can be placed with its own frame before it appears. Nothing happens
+// when the frame is known already, or where no window manager takes the
+// request (the window is then placed again once framed).
+void LearnFrameBeforeShowing(QWidget& window);
+
+// How long a placing again waits for the window's frame.
+inline constexpr std::chrono::milliseconds kPlaceAgainPatience{1000};
+
+// A window placed before the window manager has framed it may have been placed
+// with a frame that was only foreseen: `place` runs once more as soon as the
+// window manager publishes the window's frame, if it does so within
+// `patience` (later, the player may have moved the window meanwhile). Each
+// call replaces the last one.
+void PlaceAgainOnceFramed(QWidget& window, std::function<void()> place,
+                          std::chrono::milliseconds patience = kPlaceAgainPatience);
 
 // Centres the main window on the screen (the whole screen, not the part that
-// panels leave free) by its outer rectangle, and again once it is framed.
+// panels leave free) by its outer rectangle, with the frame the window manager
+// foretells, and again once it is framed.
 void CentreOnScreen(QWidget& mainWindow);
 
 // Where a dialog or pop-up goes over the main window: centred on its width,
-// with its top `offsetTwips` below the main window's top.
+// with its top `offsetTwips` below the main window's top as the designed
+// frame places it (a taller title bar moves it down by as much).
 QPoint OuterTopLeftOverMainWindow(const QWidget& window, const QWidget& mainWindow,
                                   int offsetTwips);
 

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/qt/x11_window_manager.h"
+#include "platform/qt/window_manager.h"
 
 namespace talvo {
 

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
-#include <QObject>
 
-class QWidget;
-class QWindow;
+#include <array>
+
+#include "platform/qt/window_manager.h"
+
 struct xcb_connection_t;
 
 namespace talvo {
 
-// What the X11 window manager and the X server tell about the program's
-// windows, read on the program's own connection. There is such an object only
-// where the program runs on X11; elsewhere (Wayland, offscreen) nothing of the
-// kind is known.
-class X11WindowManager : public QObject, public QAbstractNativeEventFilter {
+// The X11 window manager, as the program hears it on its own connection to
+// the X server: the frames it publishes (_NET_FRAME_EXTENTS, also in answer
+// to _NET_REQUEST_FRAME_EXTENTS for a window not yet mapped), who has the
+// keyboard, and the mouse buttons.
+class X11WindowManager : public WindowManager, public QAbstractNativeEventFilter {
     Q_OBJECT
 
 public:
@@ -21,38 +22,24 @@ public:
     // nullptr when the program does not run on X11.
     static X11WindowManager* Get();
 
-    // True while the X server sends the keyboard to this window.
-    bool HasKeyboard(const QWindow& window) const;
-    // True while a mouse button is held down (the window manager may be
-    // dragging a window: it holds the mouse and the program sees nothing).
-    bool MouseButtonHeld() const;
-    // Tells the toolkit once more that the X server sends the keyboard to this
-    // window (the toolkit learns it only from the server's focus events).
-    void RepeatFocusIn(const QWindow& window) const;
+    bool RequestFrame(QWindow& window) override;
+    void RequestActivation(QWidget& window) override;
+    bool HasKeyboard(const QWindow& window) const override;
+    void RepeatKeyboardNews(QWindow& window) override;
+    bool MouseButtonHeld() const override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
-signals:
-    // The window manager has published the frame it draws round the window
-    // (_NET_FRAME_EXTENTS): QWindow::frameMargins() gives it from now on.
-    void FramePublished(QWindow* window);
-
 private:
     explicit X11WindowManager(xcb_connection_t* connection);
-    unsigned FrameExtentsAtom() const;
+    unsigned Atom(int which) const;
+    bool Supports(unsigned atom) const;
 
     xcb_connection_t* connection_;
-    unsigned frameExtentsCookie_;
-    mutable unsigned frameExtentsAtom_ = 0;
+    // The atoms the program uses, asked for at once and read when first
+    // needed.
+    std::array<unsigned, 3> atomCookies_{};
+    mutable std::array<unsigned, 3> atoms_{};
 };
-
-// After a modal window it opened has closed, the window takes the keyboard
-// again, as it does on every desktop. A window manager that gave it the
-// keyboard while the modal window blocked it (the player clicked it; the
-// toolkit passed the activation on to the modal window) says nothing more when
-// the modal window goes: the window has the keyboard, but the toolkit would
-// take no window for active, and the window's shortcut keys would wait for
-// another click.
-void TakeKeyboardBack(QWidget& window);
 
 }  // namespace talvo
