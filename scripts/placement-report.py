@@ -13,7 +13,10 @@ with the frames it puts round the game's windows. A window passes when its
 frame is mapped once, where it belongs (the main window centred on the screen,
 +-2 pixels; each dialog centred on the main window, its top the designed offset
 below the main window's top, plus what the main window's title bar has above
-the designed 23 pixels), and never moved afterwards. Needs xvfb, xdotool,
+the designed 23 pixels), and never moved afterwards. Then F5 and Enter deal a
+4 X 4 game and two squares are clicked: the first result pop-up must appear
+once, where it belongs, and below the board (its top at or below the bottom of
+the last row of squares). Needs xvfb, xdotool,
 x11-utils and dbus (dbus-run-session); the game is build/app/TalvoConcentration
 unless --game names another.
 """
@@ -29,7 +32,7 @@ import time
 
 WINDOW_MANAGERS = {
     "openbox": ["openbox", "--sm-disable"],
-    "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
+    "xfwm4": ["xfwm4", "--sm-client-disable"],
     "kwin_x11": ["kwin_x11", "--replace"],
     "mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
     "metacity": ["metacity", "--replace", "--sm-disable"],
@@ -43,6 +46,13 @@ DIALOGS = [
     (" Options", ["ctrl+o"], 800),
     (" About Talvo Concentration", ["alt+h", "a"], 1360),
 ]
+POPUP = (" Match = Yes", " Match = No")
+POPUP_OFFSET = 5600
+# The 4 X 4 board in the client area below the menu bar (450 pixels high):
+# squares 1 and 2 (62 pixels, 8 apart, the first at 140, 56), and the bottom
+# of the last row.
+SQUARES = [(140 + 31, 56 + 31), (210 + 31, 56 + 31)]
+BOARD_BOTTOM = 56 + 3 * 70 + 62
 DESIGNED_TOP = 23
 PIXELS_PER_TWIP = 1 / 15
 
@@ -68,6 +78,26 @@ def window_named(title, display):
     return int(ids[0]) if ids else None
 
 
+def top_level_of(window, display):
+    """The window's ancestor that is a child of the root: its frame."""
+    while True:
+        tree = run("xwininfo", "-tree", "-id", str(window), env=display).stdout
+        root = re.search(r"Root window id: (0x[0-9a-f]+)", tree)
+        parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree)
+        if not root or not parent or parent.group(1) == root.group(1):
+            return window
+        window = int(parent.group(1), 16)
+
+
+def client_place(window, display):
+    """The client's absolute place on the screen and its size."""
+    info = run("xwininfo", "-id", str(window), env=display).stdout
+    values = [re.search(pattern, info) for pattern in
+              (r"Absolute upper-left X:\s+(-?\d+)", r"Absolute upper-left Y:\s+(-?\d+)",
+               r"\n\s+Width:\s+(\d+)", r"\n\s+Height:\s+(\d+)")]
+    return tuple(int(v.group(1)) for v in values) if all(values) else None
+
+
 def frame_extents(window, display):
     result = run("xprop", "-id", str(window), "_NET_FRAME_EXTENTS", env=display)
     match = re.search(r"= (\d+), (\d+), (\d+), (\d+)", result.stdout)
@@ -90,17 +120,10 @@ def parse_events(text):
     return events
 
 
-def frame_history(events, client):
-    """The frame's rectangles in order: the one it was mapped with first, then
-    every later change of place or size while mapped; None when the client was
-    never framed and mapped."""
-    frame = None
-    for kind, fields in events:
-        if kind == "ReparentNotify" and int(fields.get("window", "0"), 16) == client:
-            frame = int(fields["parent"], 16)
-    if frame is None:
-        # A window manager that does not reparent maps the client itself.
-        frame = client
+def frame_history(events, client, frame):
+    """The client's size, and its frame's rectangles in order: the one it was
+    mapped with first, then every later change of place or size while mapped;
+    None when the frame was never mapped."""
     rect = None
     history = []
     mapped = False
@@ -114,7 +137,28 @@ def frame_history(events, client):
         elif kind == "MapNotify" and not mapped:
             mapped = True
             history.append(rect)
+        elif kind == "UnmapNotify" and mapped:
+            break  # closed
     return history if mapped else None
+
+
+def client_places(size, history, extents):
+    """Where the client stood inside each of its frame's rectangles. A frame
+    window may be larger than the frame the window manager publishes (room
+    for shadows and resize handles, alike on either side), and a compositing
+    window manager may map it at the client's size before decorating it."""
+    left, right, top, bottom = extents
+    places = []
+    for x, y, w, h in history:
+        if w < size[0] or h < size[1]:
+            continue  # a frame mapped before it is sized, not yet drawn
+        if (w, h) == tuple(size):
+            places.append((x, y))
+        else:
+            spare_x = (w - size[0] - left - right) // 2
+            spare_y = (h - size[1] - top - bottom) // 2
+            places.append((x + spare_x + left, y + spare_y + top))
+    return places
 
 
 def one_start(manager, game, scratch, display_number):
@@ -132,7 +176,8 @@ def one_start(manager, game, scratch, display_number):
         home = os.path.join(scratch, "home")
         os.makedirs(home, exist_ok=True)
         wm_env = dict(display, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
-        processes.append(subprocess.Popen(WINDOW_MANAGERS[manager], env=wm_env,
+        processes.append(subprocess.Popen(["dbus-run-session", "--"] + WINDOW_MANAGERS[manager],
+                                          env=wm_env,
                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         if not wait_for(lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
                                                      env=display).stdout, 20):
@@ -156,6 +201,8 @@ def one_start(manager, game, scratch, display_number):
             raise RuntimeError("the main window did not open")
         time.sleep(1.0)
         clients = {MAIN: main}
+        framed = {MAIN: top_level_of(main, display)}
+        results[MAIN + " place"] = client_place(main, display)
         for title, keys, _ in DIALOGS:
             run("xdotool", "windowactivate", "--sync", str(main), env=display)
             time.sleep(0.3)
@@ -165,10 +212,42 @@ def one_start(manager, game, scratch, display_number):
                 raise RuntimeError(f'"{title}" did not open')
             time.sleep(0.8)
             clients[title] = dialog
+            framed[title] = top_level_of(dialog, display)
             results[title + " frame"] = frame_extents(dialog, display)
+            results[title + " place"] = client_place(dialog, display)
             run("xdotool", "key", "Escape", env=display)
             wait_for(lambda: window_named(title, display) is None)
             time.sleep(0.3)
+        # A deal, two squares, the first pop-up.
+        run("xdotool", "windowactivate", "--sync", str(main), env=display)
+        time.sleep(0.3)
+        run("xdotool", "key", "--clearmodifiers", "F5", env=display)
+        if wait_for(lambda: window_named(DIALOGS[0][0], display)):
+            time.sleep(0.5)
+            run("xdotool", "key", "Return", env=display)
+            wait_for(lambda: window_named(DIALOGS[0][0], display) is None)
+            time.sleep(0.5)
+            x, y, w, h = client_place(main, display)
+            results["board top"] = y + h - 450
+            for dx, dy in SQUARES:
+                run("xdotool", "mousemove", "--sync", str(x + dx), str(y + h - 450 + dy), "click", "1",
+                    env=display)
+                time.sleep(0.3)
+            found = wait_for(lambda: next(((t, i) for t in POPUP
+                                            if (i := window_named(t, display))), None))
+            if found:
+                title, popup = found
+                time.sleep(0.8)
+                clients["pop-up"] = popup
+                framed["pop-up"] = top_level_of(popup, display)
+                results["pop-up frame"] = frame_extents(popup, display)
+                results["pop-up place"] = client_place(popup, display)
+            # The pop-ups of the player's and the computer's pairs.
+            for _ in range(2):
+                for t in POPUP:
+                    if window_named(t, display):
+                        run("xdotool", "key", "Return", env=display)
+                        time.sleep(0.8)
         results[MAIN + " frame"] = frame_extents(main, display)
         time.sleep(0.3)
     finally:
@@ -179,31 +258,54 @@ def one_start(manager, game, scratch, display_number):
                 process.wait(5)
             except subprocess.TimeoutExpired:
                 process.kill()
+    if os.environ.get("TALVO_PLACEMENT_LOGS"):
+        shutil.copy(os.path.join(scratch, "xev.log"),
+                    os.path.join(os.environ["TALVO_PLACEMENT_LOGS"], f"{manager}-{time.time():.0f}.log"))
     events = parse_events(open(os.path.join(scratch, "xev.log")).read())
-    return {title: frame_history(events, client) for title, client in clients.items()}, results
+    return ({title: frame_history(events, client, framed[title]) for title, client in clients.items()},
+            results)
 
 
 def judge(histories, frames):
     """Per window: (passed, what was seen)."""
     verdicts = {}
-    main = histories.get(MAIN)
-    if not main:
+    outers = {}
+    for title, history in histories.items():
+        if not history or not frames.get(title + " place"):
+            continue
+        x, y, *size = frames[title + " place"]
+        extents = frames[title + " frame"]
+        places = client_places(size, history, extents)
+        outers[title] = (x - extents[0], y - extents[2], size[0] + extents[0] + extents[1],
+                         size[1] + extents[2] + extents[3], len(set(places)) == 1, places)
+    if MAIN not in outers:
         return {MAIN: (False, "never framed")}
-    mx, my, mw, mh = main[0]
+    mx, my, mw, mh, still, places = outers[MAIN]
     centred = (abs(mx - (SCREEN[0] - mw) // 2) <= 2 and abs(my - (SCREEN[1] - mh) // 2) <= 2)
-    verdicts[MAIN] = (centred and len(main) == 1, f"{main}")
-    main_top_frame = frames[MAIN + " frame"][2]
-    taller = max(0, main_top_frame - DESIGNED_TOP)
+    verdicts[MAIN] = (centred and still, f"outer {mx},{my} {mw}x{mh}; client at {places}")
+    taller = max(0, frames[MAIN + " frame"][2] - DESIGNED_TOP)
     for title, _, offset in DIALOGS:
-        history = histories.get(title)
-        if not history:
+        if title not in outers:
             verdicts[title] = (False, "never framed")
             continue
-        x, y, w, h = history[0]
+        x, y, w, h, still, places = outers[title]
         want_x = mx + (mw - w) // 2
         want_y = my + round(offset * PIXELS_PER_TWIP) + taller
         placed = abs(x - want_x) <= 1 and abs(y - want_y) <= 1
-        verdicts[title] = (placed and len(history) == 1, f"{history} (wanted {want_x},{want_y})")
+        verdicts[title] = (placed and still,
+                           f"outer {x},{y} (wanted {want_x},{want_y}); client at {places}")
+    if "pop-up" not in outers:
+        verdicts["pop-up"] = (False, "no pop-up")
+    else:
+        x, y, w, h, still, places = outers["pop-up"]
+        want_x = mx + (mw - w) // 2
+        want_y = my + round(POPUP_OFFSET * PIXELS_PER_TWIP) + taller
+        placed = abs(x - want_x) <= 1 and abs(y - want_y) <= 1
+        below = y >= frames["board top"] + BOARD_BOTTOM
+        verdicts["pop-up"] = (placed and still and below,
+                              f"outer {x},{y} (wanted {want_x},{want_y}), "
+                              f"{y - frames['board top'] - BOARD_BOTTOM} px below the board; "
+                              f"client at {places}")
     return verdicts
 
 
@@ -213,8 +315,6 @@ def main():
     parser.add_argument("--game", default="build/app/TalvoConcentration")
     parser.add_argument("managers", nargs="*", default=list(WINDOW_MANAGERS))
     arguments = parser.parse_args()
-    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
-        os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
     game = os.path.abspath(arguments.game)
     failures = 0
     for manager in arguments.managers:
@@ -227,6 +327,9 @@ def main():
                 except RuntimeError as error:
                     verdicts = {"start": (False, str(error))}
                     frames = {}
+            if os.environ.get("TALVO_PLACEMENT_VERBOSE"):
+                for title, (passed, seen) in verdicts.items():
+                    print(f"    start {start + 1}: {title.strip()}: {seen}")
             for title, (passed, seen) in verdicts.items():
                 tally.setdefault(title, [0, []])
                 if passed:
@@ -234,11 +337,14 @@ def main():
                 else:
                     tally[title][1].append(f"start {start + 1}: {seen}")
                     failures += 1
-            if start == 0:
+            if start == 0 and frames:
                 print(f"{manager}: frames (left, right, top, bottom): " +
-                      ", ".join(f"{t.strip()} {f}" for t, f in sorted(frames.items())))
+                      ", ".join(f"{t.strip()[:-6]} {f}" for t, f in sorted(frames.items())
+                                if t.endswith(" frame")))
         for title, (passed, misses) in tally.items():
-            print(f"  {title.strip():30} appeared once, where it belongs: {passed}/{arguments.starts}")
+            what = ("appeared once, where it belongs, below the board" if title == "pop-up"
+                    else "appeared once, where it belongs")
+            print(f"  {title.strip():30} {what}: {passed}/{arguments.starts}")
             for miss in misses:
                 print(f"      {miss}")
     return 1 if failures else 0

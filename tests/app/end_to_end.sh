@@ -249,7 +249,7 @@ start_game() {
     game_pid=$!
     window_named "$main" >/dev/null || fail "the main window did not open"
     settled "$main"
-    main_x=$X main_y=$Y main_w=$W main_h=$H
+    main_x=$X main_y=$Y main_w=$W main_h=$H main_ft=$FT
     expect_at "$main" $(((1280 - main_w) / 2)) $(((1024 - main_h) / 2))
 }
 
@@ -269,10 +269,13 @@ check_help_and_statistics() {
 
 # A dialog or pop-up over the main window: centred on its width, `offset`
 # pixels below its top.
+# The offset is counted as the designed frame (a 23-pixel title bar and top
+# border) places it: a main window with a taller title bar has the windows
+# below its board that much lower too.
 expect_over_main() {
-    local title=$1 offset=$2
+    local title=$1 offset=$2 taller=$((main_ft > 23 ? main_ft - 23 : 0))
     settled "$title"
-    expect_at "$title" $((main_x + (main_w - W) / 2)) $((main_y + offset))
+    expect_at "$title" $((main_x + (main_w - W) / 2)) $((main_y + offset + taller))
 }
 
 start_xvfb || fail "no X server could be started"
@@ -371,6 +374,10 @@ for _ in $(seq 100); do
     if popup=$(visible_popup); then
         if [ "$popups" -eq 0 ]; then
             expect_over_main "$popup" 373
+            # Below the board: the last row of squares ends 328 pixels down
+            # the client area.
+            [ "$Y" -ge $((client_top + 328)) ] ||
+                fail "\"$popup\" covers the board: its top at $Y, the last row's bottom at $((client_top + 328))"
             expect_fixed_border "$popup"
             expect_snaps_back "$popup"
         fi
