@@ -20,9 +20,10 @@ namespace talvo {
 namespace {
 
 // How long a window about to be shown waits for the window manager's answer
-// to the request for its frame: real window managers answer within a few
-// milliseconds; one that does not answer keeps the window waiting no longer.
-constexpr int kFrameAnswerWaitMs = 250;
+// to the request for its frame: window managers answer within a few tens of
+// milliseconds, later on a loaded machine; one that does not answer keeps the
+// window waiting no longer.
+constexpr int kFrameAnswerWaitMs = 500;
 
 // What the program knows of one window's frame: the one the window manager
 // last published while the window was in the normal state (before the window
