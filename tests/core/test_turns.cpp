@@ -604,5 +604,28 @@ TEST(Computer, AmnesticNeverRemembersAndTurnsUpTwoDifferentSquaresInPlay) {
     }
 }
 
+// A name is data: markers typed into it stay as typed, and every marker of the
+// text gets its own value, whatever the name holds.
+TEST(PopupTexts, ANameHoldingMarkersStaysAsTyped) {
+    scmConcentration state;
+    state.gblnPlayer1 = true;
+    state.gintWinMatches = 5;
+    state.gintTieMatches = 16;
+    const struct {
+        const char* name;
+        P popup;
+        const char* text;
+    } cases[] = {
+        {"Ann%2", P::Winner, "Ann%2, you win with 5 matches!"},
+        {"%1%2", P::Winner, "%1%2, you win with 5 matches!"},
+        {"Ann%2", P::MatchYes, "Congratulations, Ann%2, you have a match!"},
+        {"%1 %9", P::MatchNo, "Sorry, %1 %9, no match."},
+    };
+    for (const auto& c : cases) {
+        state.gstrPlayerName[kSlotPlayer1] = c.name;
+        EXPECT_EQ(ResultPopupMessage(c.popup, state).text, c.text) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace talvo

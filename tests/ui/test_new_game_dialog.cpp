@@ -320,17 +320,27 @@ TEST_F(NewGameDialog, ArrowKeysMoveTheSelectionRoundAGroupAndKeepTheFocusThere) 
     WithDialog([](frmNewGame& dialog) {
         const SetupOptionGroups& options = dialog.options();
         options.optCardsPerRow(4)->setFocus(Qt::TabFocusReason);
+        const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
         const struct {
             Qt::Key key;
             const char* focus;
+            Qt::KeyboardModifiers modifiers = Qt::NoModifier;
         } steps[] = {
-            {Qt::Key_Down, "optCardsPerRow(5)"}, {Qt::Key_Right, "optCardsPerRow(6)"},
-            {Qt::Key_Down, "optCardsPerRow(7)"}, {Qt::Key_Down, "optCardsPerRow(8)"},
+            {Qt::Key_Down, "optCardsPerRow(5)"},
+            {Qt::Key_Right, "optCardsPerRow(6)"},
+            {Qt::Key_Down, "optCardsPerRow(7)"},
+            {Qt::Key_Down, "optCardsPerRow(8)"},
             {Qt::Key_Down, "optCardsPerRow(3)"},  // round the group
-            {Qt::Key_Up, "optCardsPerRow(8)"},   {Qt::Key_Left, "optCardsPerRow(7)"},
+            {Qt::Key_Up, "optCardsPerRow(8)"},
+            {Qt::Key_Left, "optCardsPerRow(7)"},
+            // The numeric keypad's arrows do the same.
+            {Qt::Key_Right, "optCardsPerRow(8)", keypad},
+            {Qt::Key_Down, "optCardsPerRow(3)", keypad},
+            {Qt::Key_Up, "optCardsPerRow(8)", keypad},
+            {Qt::Key_Left, "optCardsPerRow(7)", keypad},
         };
         for (const auto& step : steps) {
-            Press(dialog, step.key);
+            Press(dialog, step.key, step.modifiers);
             EXPECT_EQ(Focused(dialog), step.focus);
             EXPECT_TRUE(dialog.findChild<QRadioButton*>(step.focus)->isChecked()) << step.focus;
         }

@@ -206,16 +206,23 @@ TEST_F(OptionsDialog, ArrowKeysMoveTheSelectionRoundAGroup) {
     WithOptions([](frmOptions& dialog) {
         const SetupOptionGroups& options = dialog.options();
         options.optComputerSkillLevel(3)->setFocus(Qt::TabFocusReason);
+        const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
         const struct {
             Qt::Key key;
             int level;
+            Qt::KeyboardModifiers modifiers = Qt::NoModifier;
         } steps[] = {{Qt::Key_Down, 4},
                      {Qt::Key_Right, 5},
                      {Qt::Key_Down, 1},
                      {Qt::Key_Left, 5},
-                     {Qt::Key_Up, 4}};
+                     {Qt::Key_Up, 4},
+                     // The numeric keypad's arrows do the same.
+                     {Qt::Key_Down, 5, keypad},
+                     {Qt::Key_Down, 1, keypad},
+                     {Qt::Key_Up, 5, keypad},
+                     {Qt::Key_Left, 4, keypad}};
         for (const auto& step : steps) {
-            Press(dialog, step.key);
+            Press(dialog, step.key, step.modifiers);
             EXPECT_EQ(Focused(dialog), QStringLiteral("optComputerSkillLevel(%1)").arg(step.level));
             EXPECT_EQ(options.SelectedSkillLevel(), step.level);
         }
