@@ -2,7 +2,9 @@
 // they stand: the blanks indent them and line up their columns in the text box.
 #include "core/help_topics.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "core/translated_text.h"
 
@@ -10,6 +12,30 @@ namespace talvo {
 namespace {
 
 constexpr After kOne = After::OneBreak;
+
+// Items one after the other, as one topic's items.
+template <std::size_t... Counts>
+constexpr std::array<HelpItem, (Counts + ...)> Join(const HelpItem (&... parts)[Counts]) {
+    std::array<HelpItem, (Counts + ...)> joined{};
+    std::size_t at = 0;
+    ((std::copy(std::begin(parts), std::end(parts), joined.begin() + at), at += Counts), ...);
+    return joined;
+}
+
+// The five skill levels, as both Playing Concentration and Computer Mode list
+// them.
+constexpr HelpItem kSkillLevels[] = {
+    {TALVO_TEXT("HelpTopics", "       Amnestic:"), kOne},
+    {TALVO_TEXT("HelpTopics", "       Computer remembers the value of none of the viewed squares")},
+    {TALVO_TEXT("HelpTopics", "       Easy:"), kOne},
+    {TALVO_TEXT("HelpTopics", "       Computer remembers the value of 10% of the viewed squares")},
+    {TALVO_TEXT("HelpTopics", "       Medium:"), kOne},
+    {TALVO_TEXT("HelpTopics", "       Computer remembers the value of 25% of the viewed squares")},
+    {TALVO_TEXT("HelpTopics", "       Difficult:"), kOne},
+    {TALVO_TEXT("HelpTopics", "       Computer remembers the value of 50% of the viewed squares")},
+    {TALVO_TEXT("HelpTopics", "       Savant:"), kOne},
+    {TALVO_TEXT("HelpTopics", "       Computer remembers the value of all of the viewed squares")},
+};
 
 constexpr HelpItem kRules[] = {
     {TALVO_TEXT(
@@ -29,22 +55,14 @@ constexpr HelpItem kRules[] = {
         "tie).")},
 };
 
-constexpr HelpItem kPlaying[] = {
+constexpr HelpItem kPlayingBeforeSkills[] = {
     {TALVO_TEXT("HelpTopics",
                 "A new game can be started at any time with File...New Game... or F5, or with New "
                 "Game... on the pop-up menu that a right click anywhere on the game opens. The New "
                 "Game window offers two modes, 'Human vs. Human' and 'Human vs. Computer'.")},
     {TALVO_TEXT("HelpTopics", "If playing against the computer, select the desired skill level:")},
-    {TALVO_TEXT("HelpTopics", "       Amnestic:"), kOne},
-    {TALVO_TEXT("HelpTopics", "       Computer remembers the value of none of the viewed squares")},
-    {TALVO_TEXT("HelpTopics", "       Easy:"), kOne},
-    {TALVO_TEXT("HelpTopics", "       Computer remembers the value of 10% of the viewed squares")},
-    {TALVO_TEXT("HelpTopics", "       Medium:"), kOne},
-    {TALVO_TEXT("HelpTopics", "       Computer remembers the value of 25% of the viewed squares")},
-    {TALVO_TEXT("HelpTopics", "       Difficult:"), kOne},
-    {TALVO_TEXT("HelpTopics", "       Computer remembers the value of 50% of the viewed squares")},
-    {TALVO_TEXT("HelpTopics", "       Savant:"), kOne},
-    {TALVO_TEXT("HelpTopics", "       Computer remembers the value of all of the viewed squares")},
+};
+constexpr HelpItem kPlayingAfterSkills[] = {
     {TALVO_TEXT(
         "HelpTopics",
         "Type the players' names and click OK. Cancel, or the window's close box, leaves the "
@@ -75,6 +93,7 @@ constexpr HelpItem kPlaying[] = {
         "To cheat and see every value, choose View...Cheat Mode (F12). Cheat mode can be "
         "switched on and off at any time while the game waits for a player to choose a square.")},
 };
+constexpr auto kPlaying = Join(kPlayingBeforeSkills, kSkillLevels, kPlayingAfterSkills);
 
 constexpr HelpItem kFeatures[] = {
     {TALVO_TEXT("HelpTopics", "1) Variable Grid Size")},
@@ -202,20 +221,12 @@ constexpr HelpItem kStatistics[] = {
                 "XDG_DATA_HOME is set.")},
 };
 
-constexpr HelpItem kComputerMode[] = {
+constexpr HelpItem kComputerModeBeforeSkills[] = {
     {TALVO_TEXT(
         "HelpTopics",
         "Player 1 can play against the computer, which plays at one of five skill levels:")},
-    {TALVO_TEXT("HelpTopics", "       Amnestic:"), kOne},
-    {TALVO_TEXT("HelpTopics", "       Computer remembers the value of none of the viewed squares")},
-    {TALVO_TEXT("HelpTopics", "       Easy:"), kOne},
-    {TALVO_TEXT("HelpTopics", "       Computer remembers the value of 10% of the viewed squares")},
-    {TALVO_TEXT("HelpTopics", "       Medium:"), kOne},
-    {TALVO_TEXT("HelpTopics", "       Computer remembers the value of 25% of the viewed squares")},
-    {TALVO_TEXT("HelpTopics", "       Difficult:"), kOne},
-    {TALVO_TEXT("HelpTopics", "       Computer remembers the value of 50% of the viewed squares")},
-    {TALVO_TEXT("HelpTopics", "       Savant:"), kOne},
-    {TALVO_TEXT("HelpTopics", "       Computer remembers the value of all of the viewed squares")},
+};
+constexpr HelpItem kComputerModeAfterSkills[] = {
     {TALVO_TEXT(
         "HelpTopics",
         "On its turn the computer first looks among its memorized values for a pair. Failing "
@@ -235,6 +246,8 @@ constexpr HelpItem kComputerMode[] = {
         "Unknown squares are chosen at random, in a pattern that differs from game to game, so "
         "that the computer plays more like a person.")},
 };
+constexpr auto kComputerMode =
+    Join(kComputerModeBeforeSkills, kSkillLevels, kComputerModeAfterSkills);
 
 constexpr HelpItem kCheatMode[] = {
     {TALVO_TEXT(

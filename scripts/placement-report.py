@@ -322,7 +322,8 @@ def main():
         for start in range(arguments.starts):
             with tempfile.TemporaryDirectory() as scratch:
                 try:
-                    histories, frames = one_start(manager, game, scratch, 300 + os.getpid() % 300)
+                    histories, frames = one_start(manager, game, scratch,
+                                                  300 + (os.getpid() + start) % 600)
                     verdicts = judge(histories, frames)
                 except RuntimeError as error:
                     verdicts = {"start": (False, str(error))}

@@ -908,6 +908,10 @@
         <source>Talvo Concentration needs a graphical session (an X11 or Wayland display): the window system could not be reached.</source>
         <translation>Talvo Concentration braucht eine grafische Sitzung (eine X11- oder Wayland-Anzeige): das Fenstersystem ist nicht erreichbar.</translation>
     </message>
+    <message>
+        <source>Talvo Concentration needs a graphical session (an X11 or Wayland display): this Wayland session offers no X server (XWayland), and Qt&apos;s Wayland plug-in (Debian package qt6-wayland) is not installed.</source>
+        <translation>Talvo Concentration braucht eine grafische Sitzung (eine X11- oder Wayland-Anzeige): Diese Wayland-Sitzung bietet keinen X-Server (XWayland), und das Wayland-Plug-in von Qt (Debian-Paket qt6-wayland) ist nicht installiert.</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsTable</name>

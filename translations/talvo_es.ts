@@ -908,6 +908,10 @@
         <source>Talvo Concentration needs a graphical session (an X11 or Wayland display): the window system could not be reached.</source>
         <translation>Talvo Concentration necesita una sesión gráfica (una pantalla X11 o Wayland): no se pudo acceder al sistema de ventanas.</translation>
     </message>
+    <message>
+        <source>Talvo Concentration needs a graphical session (an X11 or Wayland display): this Wayland session offers no X server (XWayland), and Qt&apos;s Wayland plug-in (Debian package qt6-wayland) is not installed.</source>
+        <translation>Talvo Concentration necesita una sesión gráfica (una pantalla X11 o Wayland): esta sesión Wayland no ofrece ningún servidor X (XWayland) y el complemento Wayland de Qt (paquete de Debian qt6-wayland) no está instalado.</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsTable</name>

@@ -908,6 +908,10 @@
         <source>Talvo Concentration needs a graphical session (an X11 or Wayland display): the window system could not be reached.</source>
         <translation>Talvo Concentration a besoin d&apos;une session graphique (un affichage X11 ou Wayland) : le système de fenêtres est injoignable.</translation>
     </message>
+    <message>
+        <source>Talvo Concentration needs a graphical session (an X11 or Wayland display): this Wayland session offers no X server (XWayland), and Qt&apos;s Wayland plug-in (Debian package qt6-wayland) is not installed.</source>
+        <translation>Talvo Concentration a besoin d&apos;une session graphique (un affichage X11 ou Wayland)&#x202f;: cette session Wayland n&apos;offre aucun serveur X (XWayland), et le module Wayland de Qt (paquet Debian qt6-wayland) n&apos;est pas installé.</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsTable</name>

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,28 @@ namespace {
 
 constexpr int kClientWidthTwips = 4680;
 constexpr int kClientHeightTwips = 5370;
+
+// Keeps what is typed into a read-only text box as typing there, which the box
+// ignores: a letter is no access key while the caret stands in it.
+class TypingStaysInTheBox : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        constexpr Qt::KeyboardModifiers kCommand =
+            Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        if ((key->modifiers() & kCommand) || key->text().isEmpty() || !key->text().at(0).isPrint()) {
+            return false;
+        }
+        event->accept();
+        return true;
+    }
+};
 
 VbLabel* AddHeading(QWidget* parent, const char* name, const QString& caption, QRect place,
                     const QFont& font) {
@@ -72,8 +95,10 @@ frmNewGame::frmNewGame(scmConcentration& state, RecordsService& records, QWidget
     txtComputer_->setObjectName(QStringLiteral("txtComputer"));
     txtComputer_->setReadOnly(true);
     txtComputer_->setGeometry(TwipsToPixelRect(2565, 3945, 1800, 315));
-    // Nothing can be chosen or typed there: the box is no stop for the focus.
-    txtComputer_->setFocusPolicy(Qt::NoFocus);
+    // A click puts the caret there, as in any read-only text box; typing
+    // changes nothing. Tab passes it by: nothing can be chosen there.
+    txtComputer_->setFocusPolicy(Qt::ClickFocus);
+    txtComputer_->installEventFilter(new TypingStaysInTheBox(txtComputer_));
 
     cmdOK_ = AddPushButton(*this, "cmdOK", tr("&OK"), TwipsToPixelRect(570, 4620, 1170, 420));
     cmdOK_->setDefault(true);

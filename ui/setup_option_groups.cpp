@@ -73,9 +73,9 @@ constexpr OptionDesign kSkillButtons[] = {
 // for clicks only, so the focus stays in the group.
 class GroupArrowKeys : public QObject {
 public:
-    GroupArrowKeys(std::vector<QRadioButton*> group, QObject* parent)
-        : QObject(parent), group_(std::move(group)) {
-        for (QRadioButton* button : group_) {
+    GroupArrowKeys(const std::vector<QRadioButton*>& group, QObject* parent)
+        : QObject(parent), group_(group.begin(), group.end()) {
+        for (QWidget* button : group_) {
             button->installEventFilter(this);
         }
     }
@@ -105,22 +105,17 @@ public:
         if (from == group_.end()) {
             return false;
         }
-        const auto count = static_cast<long>(group_.size());
-        long at = from - group_.begin();
-        for (long tried = 1; tried < count; ++tried) {
-            at = (at + step + count) % count;
-            QRadioButton* to = group_[static_cast<std::size_t>(at)];
-            if (to->isVisible() && to->isEnabled()) {
-                to->setChecked(true);
-                to->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-                break;
-            }
+        const long to = StepRound(group_, from - group_.begin(), step > 0);
+        if (to >= 0 && group_[static_cast<std::size_t>(to)] != watched) {
+            auto* button = static_cast<QRadioButton*>(group_[static_cast<std::size_t>(to)]);
+            button->setChecked(true);
+            button->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         }
         return true;
     }
 
 private:
-    std::vector<QRadioButton*> group_;
+    std::vector<QWidget*> group_;
 };
 
 QRadioButton* Checked(std::span<QRadioButton* const> group) {

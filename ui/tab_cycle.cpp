@@ -15,27 +15,34 @@ bool Holds(const TabStop& stop, const QWidget* focus) {
 
 }  // namespace
 
-void MoveAlongTabCycle(const std::vector<TabStop>& stops, const QWidget* focus, bool next) {
-    std::vector<const TabStop*> open;
-    for (const TabStop& stop : stops) {
-        if (stop.target != nullptr && stop.target->isVisible() && stop.target->isEnabled()) {
-            open.push_back(&stop);
+long StepRound(const std::vector<QWidget*>& ring, long from, bool next) {
+    const auto count = static_cast<long>(ring.size());
+    const long step = next ? 1 : count - 1;
+    long at = from >= 0 ? from : (next ? count - 1 : 0);
+    for (long tried = 0; tried < count; ++tried) {
+        at = (at + step) % count;
+        const QWidget* control = ring[static_cast<std::size_t>(at)];
+        if (control->isVisible() && control->isEnabled()) {
+            return at;
         }
     }
-    if (open.empty()) {
-        return;
+    return -1;
+}
+
+void MoveAlongTabCycle(const std::vector<TabStop>& stops, const QWidget* focus, bool next) {
+    std::vector<QWidget*> targets;
+    long here = -1;
+    for (const TabStop& stop : stops) {
+        if (here < 0 && Holds(stop, focus)) {
+            here = static_cast<long>(targets.size());
+        }
+        targets.push_back(stop.target);
     }
-    const auto count = static_cast<long>(open.size());
-    const auto here = std::find_if(open.begin(), open.end(),
-                                   [focus](const TabStop* stop) { return Holds(*stop, focus); });
-    long to = 0;
-    if (here == open.end()) {
-        to = next ? 0 : count - 1;
-    } else {
-        to = ((here - open.begin()) + (next ? 1 : count - 1)) % count;
+    const long to = StepRound(targets, here, next);
+    if (to >= 0) {
+        targets[static_cast<std::size_t>(to)]->setFocus(next ? Qt::TabFocusReason
+                                                             : Qt::BacktabFocusReason);
     }
-    open[static_cast<std::size_t>(to)]->target->setFocus(next ? Qt::TabFocusReason
-                                                              : Qt::BacktabFocusReason);
 }
 
 }  // namespace talvo

@@ -1,5 +1,7 @@
 #include "platform/qt/application_start.h"
 
+#include <QDir>
+#include <QLibraryInfo>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -20,6 +22,12 @@ constexpr const char* kNotReached = QT_TRANSLATE_NOOP(
     "StartApplication",
     "Talvo Concentration needs a graphical session (an X11 or Wayland display): the window "
     "system could not be reached.");
+
+constexpr const char* kNoWaylandPlugIn = QT_TRANSLATE_NOOP(
+    "StartApplication",
+    "Talvo Concentration needs a graphical session (an X11 or Wayland display): this Wayland "
+    "session offers no X server (XWayland), and Qt's Wayland plug-in (Debian package "
+    "qt6-wayland) is not installed.");
 
 StartUpTranslator startUpText = nullptr;
 
@@ -64,6 +72,19 @@ bool GoesThroughXWayland(int argc, char** argv) {
     return !PlatformChosen(argc, argv) && IsSet("WAYLAND_DISPLAY") && IsSet("DISPLAY");
 }
 
+// Whether Qt can talk to a Wayland compositor at all: its Wayland platform
+// plug-in is installed.
+bool WaylandPlugInInstalled() {
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                         QStringLiteral("/platforms"));
+    return !platforms.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty();
+}
+
+// The start-up message when no platform could be started: a Wayland session
+// without an X server beside it needs Qt's Wayland plug-in, and without it
+// the window system was never tried.
+const char* notReached = kNotReached;
+
 QtMessageHandler previousHandler = nullptr;
 
 // While the application object is being made, a fatal message can only mean
@@ -73,7 +94,7 @@ QtMessageHandler previousHandler = nullptr;
 void StartMessageHandler(QtMsgType type, const QMessageLogContext& context,
                          const QString& message) {
     if (type == QtFatalMsg) {
-        PrintStartUpMessage(kNotReached);
+        PrintStartUpMessage(notReached);
         std::_Exit(1);
     }
     if (previousHandler != nullptr) {
@@ -91,6 +112,10 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, StartUpTr
         PrintStartUpMessage(kNoDisplay);
         return nullptr;
     }
+    notReached = !PlatformChosen(argc, argv) && IsSet("WAYLAND_DISPLAY") && !IsSet("DISPLAY") &&
+                         !WaylandPlugInInstalled()
+                     ? kNoWaylandPlugIn
+                     : kNotReached;
     previousHandler = qInstallMessageHandler(StartMessageHandler);
     // Only for Qt's choice: the programs the game starts (a web browser) keep
     // the environment as it was.

@@ -58,7 +58,15 @@ expect_refusal EmptyDisplay "$needs: DISPLAY and WAYLAND_DISPLAY are not set." D
 # A display that is named but has no server behind it (no socket of that number).
 expect_refusal UnreachableDisplay "$needs: the window system could not be reached." \
     DISPLAY=:4711 XAUTHORITY=/nonexistent
-expect_refusal UnreachableWayland "$needs: the window system could not be reached." \
+# A Wayland session without an X server beside it: Qt needs its Wayland
+# plug-in, and without the plug-in the line says so.
+qt_libraries=$(dirname "$(ldd "$game" | awk '/libQt6Core/ {print $3}')")
+if compgen -G "$qt_libraries/qt6/plugins/platforms/libqwayland*" >/dev/null; then
+    wayland_line="$needs: the window system could not be reached."
+else
+    wayland_line="$needs: this Wayland session offers no X server (XWayland), and Qt's Wayland plug-in (Debian package qt6-wayland) is not installed."
+fi
+expect_refusal UnreachableWayland "$wayland_line" \
     WAYLAND_DISPLAY=talvo-no-such-display XDG_RUNTIME_DIR="$scratch"
 expect_refusal X11ChosenWithoutDisplay "$needs: the window system could not be reached." \
     QT_QPA_PLATFORM=xcb

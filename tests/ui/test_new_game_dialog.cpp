@@ -258,6 +258,28 @@ TEST_F(NewGameDialog, ModeButtonsSwapThePlayer2BoxAndTheSkillFrame) {
     });
 }
 
+// The read-only "Computer" box takes the focus when clicked, as a read-only
+// text box does on every desktop; what is typed there changes nothing, and no
+// letter acts as an access key.
+TEST_F(NewGameDialog, AClickOnTheComputerBoxTakesTheFocusAndTypingThereChangesNothing) {
+    WithDialog([](frmNewGame& dialog) {
+        QTest::mouseClick(dialog.txtComputer(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 8));
+        EXPECT_EQ(dialog.focusWidget(), dialog.txtComputer());
+        for (const Qt::Key key : {Qt::Key_Z, Qt::Key_H, Qt::Key_C, Qt::Key_6, Qt::Key_S,
+                                  Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_N}) {
+            Press(dialog, key);
+        }
+        EXPECT_EQ(dialog.txtComputer()->text(), "Computer");
+        EXPECT_EQ(dialog.cboPlayer(1)->Text(), "Anonymous 1");
+        EXPECT_EQ(dialog.cboPlayer(0)->Text(), "Anonymous 2");
+        EXPECT_TRUE(dialog.options().optHumanComputer()->isChecked());
+        EXPECT_TRUE(dialog.options().optCardsPerRow(4)->isChecked());
+        EXPECT_TRUE(dialog.options().optComputerSkillLevel(3)->isChecked());
+        EXPECT_TRUE(dialog.isVisible()) << "Cancel's letter did nothing either";
+        EXPECT_EQ(dialog.focusWidget(), dialog.txtComputer());
+    });
+}
+
 TEST_F(NewGameDialog, AClickOnAnyGridOrSkillButtonMovesTheFocusToPlayer1) {
     WithDialog([](frmNewGame& dialog) {
         std::vector<QRadioButton*> buttons;
