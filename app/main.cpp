@@ -8,6 +8,7 @@
 #include "platform/std/data_directory.h"
 #include "platform/std/ole_date.h"
 #include "platform/std/random_source.h"
+#include "ui/designed_palette.h"
 #include "ui/frm_concentration.h"
 #include "ui/program_language.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char* argv[]) {
     if (!app) {
         return 1;
     }
+    // The designed colours, light, whatever the desktop's colour scheme.
+    talvo::UseDesignedPalette();
     // The desktop's language, if the game speaks it; English loads nothing.
     talvo::InstallProgramLanguage();
     // Lets a Wayland desktop match the window to the game's menu entry and icon.
