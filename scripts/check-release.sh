@@ -73,6 +73,7 @@ if ! command -v debootstrap >/dev/null 2>&1; then
 fi
 
 system=$(mktemp -d /var/tmp/talvo-"$release".XXXXXX)
+chmod 755 "$system"  # as a system's root folder is: apt's own user reads below it
 mounted=()
 cleanup() {
     local status=$?
@@ -156,10 +157,10 @@ clone() {
     local home=/root
     [ "$as" = root ] || home=/home/player
     git clone --quiet --no-local "$repository" "$system$home/talvo-concentration"
+    git -C "$system$home/talvo-concentration" log -1 --format='commit %h: %s'
     if [ "$as" = user ]; then
         inside chown -R player:player "$home/talvo-concentration"
     fi
-    git -C "$system$home/talvo-concentration" log -1 --format='commit %h: %s'
 }
 
 # scripts/play.sh builds the game and starts it; offscreen it keeps running
