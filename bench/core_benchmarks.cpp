@@ -18,6 +18,7 @@ namespace {
 // Closes every pop-up as a player keeping the board would.
 class AnsweringView : public GameView {
 public:
+    void Announce(const std::string&) override {}
     PopupButton ShowResultPopup(ResultPopup popup, const PopupMessage&) override {
         return popup == ResultPopup::Winner ? PopupButton::KeepPlaying : PopupButton::Ok;
     }

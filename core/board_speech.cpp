@@ -7,6 +7,8 @@
 namespace talvo {
 namespace {
 
+constexpr const char* kContext = "BoardSpeech";
+
 const SquareLook* SquareOf(const BoardLook& look, int square) {
     if (square < 1 || square > BoardSquareCount(look)) {
         return nullptr;
@@ -14,39 +16,23 @@ const SquareLook* SquareOf(const BoardLook& look, int square) {
     return &look.lblCard[static_cast<std::size_t>(square)];
 }
 
-// "row 2, column 3"
-std::string PlaceText(const BoardLook& look, int square) {
-    const BoardCell cell = CellOfBoardSquare(square, BoardSquareCount(look));
-    return FillText(TranslatedText("BoardSpeech", "row %1, column %2"),
-                    {IntToText(cell.row), IntToText(cell.column)});
-}
-
 bool IsTurnedUp(const SquareLook& square) {
     return square.enabled && square.background == kYellow;
 }
 
-// "face down", "showing 7", "matched", with the value that cheat mode shows.
-std::string StateText(const SquareLook& square) {
-    if (IsTurnedUp(square)) {
-        return FillText(TranslatedText("BoardSpeech", "showing %1"), {square.caption});
-    }
-    const bool valueShows = !square.caption.empty() && square.caption != "?";
-    if (square.enabled) {
-        return valueShows
-                   ? FillText(TranslatedText("BoardSpeech", "face down, cheat mode shows %1"),
-                              {square.caption})
-                   : TranslatedText("BoardSpeech", "face down");
-    }
-    return valueShows ? FillText(TranslatedText("BoardSpeech", "matched, cheat mode shows %1"),
-                                 {square.caption})
-                      : TranslatedText("BoardSpeech", "matched");
+// Whether the square shows its value while it is face down or taken: cheat
+// mode.
+bool ValueShows(const SquareLook& square) {
+    return !square.caption.empty() && square.caption != "?";
 }
 
-std::string Capitalised(std::string text) {
-    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
-        text.front() = static_cast<char>(text.front() - 'a' + 'A');
-    }
-    return text;
+// The sentence `source` with the square's row and column as %1 and %2, and
+// its value as %3.
+std::string AboutSquare(const BoardLook& look, int square, const SquareLook& found,
+                        const char* source) {
+    const BoardCell cell = CellOfBoardSquare(square, BoardSquareCount(look));
+    return FillText(TranslatedText(kContext, source),
+                    {IntToText(cell.row), IntToText(cell.column), found.caption});
 }
 
 }  // namespace
@@ -56,38 +42,103 @@ std::string SquareSpokenName(const BoardLook& look, int square) {
     if (found == nullptr) {
         return {};
     }
-    return Capitalised(PlaceText(look, square)) + ", " + StateText(*found);
+    if (IsTurnedUp(*found)) {
+        return AboutSquare(look, square, *found,
+                           TALVO_TEXT("BoardSpeech", "Row %1, column %2: %3"));
+    }
+    if (found->enabled) {
+        return ValueShows(*found)
+                   ? AboutSquare(look, square, *found,
+                                 TALVO_TEXT("BoardSpeech",
+                                            "Row %1, column %2, face down, cheat mode shows %3"))
+                   : AboutSquare(look, square, *found,
+                                 TALVO_TEXT("BoardSpeech", "Row %1, column %2, face down"));
+    }
+    return ValueShows(*found)
+               ? AboutSquare(
+                     look, square, *found,
+                     TALVO_TEXT("BoardSpeech", "Row %1, column %2, taken, cheat mode shows %3"))
+               : AboutSquare(look, square, *found,
+                             TALVO_TEXT("BoardSpeech", "Row %1, column %2, taken"));
 }
 
 std::string SquareSpokenDescription(const BoardLook& look, int square) {
     const SquareLook* found = SquareOf(look, square);
+    if (found == nullptr || !found->enabled || found->textColor != kRed || found->caption.empty()) {
+        return {};
+    }
+    return TranslatedText("BoardSpeech", "Its number is red.");
+}
+
+std::string TurnedUpSpoken(const BoardLook& look, int square) {
+    const SquareLook* found = SquareOf(look, square);
     if (found == nullptr) {
         return {};
     }
-    std::string text = FillText(TranslatedText("BoardSpeech", "Square %1 of %2: %3, %4"),
-                                {IntToText(square), IntToText(BoardSquareCount(look)),
-                                 PlaceText(look, square), StateText(*found)});
-    if (found->enabled && found->textColor == kRed && !found->caption.empty()) {
-        text += TranslatedText("BoardSpeech", ", in red");
-    }
-    if (!found->enabled) {
-        text += TranslatedText("BoardSpeech", ", out of play");
-    }
-    text += ".";
-    if (found->enabled && !IsTurnedUp(*found)) {
-        text += TranslatedText("BoardSpeech", " Space or Enter turns it up.");
-    }
-    return text;
+    return AboutSquare(look, square, *found, TALVO_TEXT("BoardSpeech", "Row %1, column %2: %3."));
 }
 
 std::string PairSpoken(const BoardLook& look, const std::string& player, int first, int second) {
-    const auto turnedUp = [&look](int square) {
-        const SquareLook* found = SquareOf(look, square);
-        return FillText(TranslatedText("BoardSpeech", "%1, showing %2"),
-                        {PlaceText(look, square), found ? found->caption : std::string()});
-    };
-    return FillText(TranslatedText("BoardSpeech", "%1 turned up %2, and %3."),
-                    {player, turnedUp(first), turnedUp(second)});
+    const SquareLook* one = SquareOf(look, first);
+    const SquareLook* other = SquareOf(look, second);
+    if (one == nullptr || other == nullptr) {
+        return {};
+    }
+    const int count = BoardSquareCount(look);
+    const BoardCell a = CellOfBoardSquare(first, count);
+    const BoardCell b = CellOfBoardSquare(second, count);
+    return FillText(
+        TranslatedText("BoardSpeech",
+                       "%1 turned up row %2, column %3: %4, and row %5, column %6: %7."),
+        {player, IntToText(a.row), IntToText(a.column), one->caption, IntToText(b.row),
+         IntToText(b.column), other->caption});
+}
+
+std::string TurnSpoken(const std::string& player) {
+    return FillText(TranslatedText("BoardSpeech", "%1's turn."), {player});
+}
+
+std::string PairFaceDownSpoken() {
+    return TranslatedText("BoardSpeech", "Both squares are face down again.");
+}
+
+std::string PairTakenSpoken() {
+    return TranslatedText("BoardSpeech", "Both squares are taken.");
+}
+
+std::string DealSpoken(const scmConcentration& state, int cardsPerRow) {
+    const std::string grid = FillText(
+        TranslatedText("BoardSpeech", "New game on the %1 X %1 grid."), {IntToText(cardsPerRow)});
+    return grid + " " +
+           TurnSpoken(state.gstrPlayerName[static_cast<std::size_t>(state.CurrentSlot())]) + " " +
+           TranslatedText("BoardSpeech",
+                          "The arrow keys move over the squares, Space or Enter turns one up, "
+                          "and F8 says the scores.");
+}
+
+std::string NoGameSpoken() {
+    return TranslatedText("BoardSpeech", "No game is dealt yet: F5 starts a new game.");
+}
+
+std::string CheatModeSpoken(bool on) {
+    return on ? TranslatedText("BoardSpeech", "Cheat mode on: every square shows its number.")
+              : TranslatedText("BoardSpeech", "Cheat mode off.");
+}
+
+std::string ScoresSpoken(const BoardLook& look, const scmConcentration& state) {
+    if (look.lblCard.size() <= 1) {
+        return NoGameSpoken();
+    }
+    std::string spoken;
+    for (const int slot : {kSlotPlayer1, kSlotPlayer2}) {
+        const auto s = static_cast<std::size_t>(slot);
+        spoken += FillText(
+            TranslatedText("BoardSpeech", "%1: matches %2, moves %3, wins %4, losses %5, ties %6."),
+            {look.lblNamePlayer[s], look.lblMatchesPlayer[s], look.lblMovesPlayer[s],
+             look.lblWinPlayer[s], look.lblLossPlayer[s], look.lblTiePlayer[s]});
+        spoken += ' ';
+    }
+    return spoken + TurnSpoken(state.gstrPlayerName[static_cast<std::size_t>(state.CurrentSlot())]);
 }
 
 }  // namespace talvo

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/board_speech.h"
+
 #include "core/skill_table.h"
 #include "core/translated_text.h"
 #include "platform/std/text_format.h"
@@ -113,6 +115,7 @@ void ConcentrationGame::StartNewGame() {
     look_.lblPlayerTurn.textColor = ColorNumberFromText(state_.gstrPlayerColor[kSlotPlayer1]);
 
     game_.mblnFirstCard = true;
+    view_.Announce(DealSpoken(state_, CardsPerRow()));
 }
 
 void ConcentrationGame::LayOutCards() {
@@ -179,6 +182,7 @@ void ConcentrationGame::lblCard_Click(int square) {
     if (game_.mblnFirstCard) {
         game_.mintPick[0] = square;
         game_.mblnFirstCard = false;
+        view_.Announce(TurnedUpSpoken(look_, square));
         return;
     }
     if (square == game_.mintPick[0]) {
@@ -191,7 +195,23 @@ void ConcentrationGame::lblCard_Click(int square) {
         return;  // a new game has been dealt, and it is player 1's turn
     }
     SwitchPlayer();
-    ComputerTurn();
+    if (state_.gblnComputerMode) {
+        // The computer's pop-up says whose turn it is and what it turned up.
+        ComputerTurn();
+    } else {
+        AnnounceTurn();
+    }
+}
+
+void ConcentrationGame::AnnounceTurn() {
+    const bool squaresLeft = game_.mintMatches[kSlotPlayer1] + game_.mintMatches[kSlotPlayer2] <
+                             game_.mintCardCount / 2.0;
+    std::string spoken = pairTaken_ ? PairTakenSpoken() : PairFaceDownSpoken();
+    if (squaresLeft) {
+        spoken +=
+            " " + TurnSpoken(state_.gstrPlayerName[static_cast<std::size_t>(state_.CurrentSlot())]);
+    }
+    view_.Announce(spoken);
 }
 
 void ConcentrationGame::ComputerTurn() {
@@ -207,6 +227,7 @@ void ConcentrationGame::ComputerTurn() {
     CheckPair(game_.mintPick[0], game_.mintPick[1]);
     if (!state_.gblnNewGame) {
         SwitchPlayer();
+        AnnounceTurn();
     }
 }
 
@@ -230,7 +251,8 @@ void ConcentrationGame::CheckPair(int first, int second) {
     look_.lblMovesPlayer[current] = CountText(game_.mintMoves[current]);
 
     const auto& dealt = game_.mintDealtCards;
-    if (dealt[static_cast<std::size_t>(first)] != dealt[static_cast<std::size_t>(second)]) {
+    pairTaken_ = dealt[static_cast<std::size_t>(first)] == dealt[static_cast<std::size_t>(second)];
+    if (!pairTaken_) {
         ShowPopup(ResultPopup::MatchNo);
         HideCards(first, second);
         return;
@@ -315,7 +337,18 @@ void ConcentrationGame::RemoveCards(int first, int second) {
 }
 
 void ConcentrationGame::ShowPopup(ResultPopup popup) {
-    const PopupButton button = view_.ShowResultPopup(popup, ResultPopupMessage(popup, state_));
+    PopupMessage message = ResultPopupMessage(popup, state_);
+    if (popup != ResultPopup::EmptyGrid) {
+        // The pair that is scored, still turned up on the board; the computer's
+        // pair comes with its turn, which no other sentence has told.
+        const std::string& player =
+            state_.gstrPlayerName[static_cast<std::size_t>(state_.CurrentSlot())];
+        message.spoken = PairSpoken(look_, player, game_.mintPick[0], game_.mintPick[1]);
+        if (state_.gblnComputerMode && !state_.gblnPlayer1) {
+            message.spoken = TurnSpoken(player) + " " + message.spoken;
+        }
+    }
+    const PopupButton button = view_.ShowResultPopup(popup, message);
     ApplyPopupAnswer(popup, button, state_);
 }
 
@@ -381,6 +414,7 @@ void ConcentrationGame::ToggleCheatMode() {
     } else {
         HideAllCards();
     }
+    view_.Announce(CheatModeSpoken(look_.mnuViewCheatModeChecked));
 }
 
 void ConcentrationGame::ShowAllCards() {

@@ -77,6 +77,9 @@ private:
     void SaveBothPlayersRecords();
     void SavePlayerRecord(int slot);
     void ComputerTurn();
+    // Once a pair's pop-ups have gone: what became of the pair, and whose turn
+    // it is while squares are left.
+    void AnnounceTurn();
     void ShowSlotTotals(int slot);
     int CardsPerRow() const;
 
@@ -87,6 +90,7 @@ private:
     GameState game_;
     ComputerOpponent computer_;
     BoardLook look_;
+    bool pairTaken_ = false;  // the last pair scored was a match
 };
 
 }  // namespace talvo

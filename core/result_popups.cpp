@@ -20,21 +20,26 @@ PopupMessage ResultPopupMessage(ResultPopup popup, const scmConcentration& state
             return {
                 FillText(TranslatedText("ResultPopup", "Congratulations, %1, you have a match!"),
                          {name}),
-                CurrentPlayerColor(state)};
+                CurrentPlayerColor(state),
+                {}};
         case ResultPopup::MatchNo:
             return {FillText(TranslatedText("ResultPopup", "Sorry, %1, no match."), {name}),
-                    CurrentPlayerColor(state)};
+                    CurrentPlayerColor(state),
+                    {}};
         case ResultPopup::Winner:
             return {FillText(TranslatedText("ResultPopup", "%1, you win with %2 matches!"),
                              {name, IntToText(state.gintWinMatches)}),
-                    CurrentPlayerColor(state)};
+                    CurrentPlayerColor(state),
+                    {}};
         case ResultPopup::Tie:
             return {FillText(TranslatedText("ResultPopup", "It's a tie, with %1 matches each."),
                              {IntToText(state.gintTieMatches)}),
-                    kPurple};
+                    kPurple,
+                    {}};
         case ResultPopup::EmptyGrid:
             return {TranslatedText("ResultPopup", "There are no more squares left to select."),
-                    kPurple};
+                    kPurple,
+                    {}};
     }
     return {};
 }

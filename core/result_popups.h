@@ -13,10 +13,12 @@ enum class ResultPopup { MatchYes, MatchNo, Winner, Tie, EmptyGrid };
 // The button (or the close box) that closed a pop-up.
 enum class PopupButton { Ok, KeepPlaying, NewGame, CloseBox };
 
-// The message of a pop-up as it is built each time the pop-up is shown.
+// The message of a pop-up as it is built each time the pop-up is shown, and
+// what a screen reader says of it besides its text: the pair it scores.
 struct PopupMessage {
     std::string text;
     ColorNumber textColor = kBlack;
+    std::string spoken;
 };
 
 // The message for the current state: the name and colour are those of the

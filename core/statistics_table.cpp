@@ -192,6 +192,32 @@ std::vector<TableLine> StatisticsTable::Lines(const DateText& dateText) const {
     return lines;
 }
 
+std::vector<std::string> StatisticsTable::SpokenLines(const DateText& dateText) const {
+    std::vector<std::string> spoken;
+    for (const int r : Listed()) {
+        const PlayerRecord& player = Player(r);
+        const std::string date = dateText ? dateText(player.dtmLastGame) : std::string();
+        std::string name = player.strName;
+        name.erase(name.find_last_not_of(' ') + 1);  // the file pads names with blanks
+        const std::vector<std::string> values{name,
+                                              IntToText(player.intWin),
+                                              IntToText(player.intLoss),
+                                              IntToText(player.intTie),
+                                              FormatThousandths(Average(r)),
+                                              date};
+        spoken.push_back(
+            date.empty()
+                ? FillText(TranslatedText("StatisticsTable",
+                                          "%1: wins %2, losses %3, ties %4, average %5."),
+                           {values[0], values[1], values[2], values[3], values[4]})
+                : FillText(
+                      TranslatedText("StatisticsTable",
+                                     "%1: wins %2, losses %3, ties %4, average %5, last game %6."),
+                      {values[0], values[1], values[2], values[3], values[4], values[5]}));
+    }
+    return spoken;
+}
+
 std::vector<int> StatisticsTable::Order() const {
     return {mintOrder_.begin(), mintOrder_.begin() + mintRecordCount_};
 }

@@ -82,6 +82,11 @@ public:
     // then one line per record in the listed order.
     std::vector<TableLine> Lines(const DateText& dateText) const;
 
+    // The records in the order they are listed, each as a screen reader reads
+    // it: "Anonymous 1: wins 3, losses 1, ties 0, average .750, last game
+    // 12/13/26 6:12 PM."
+    std::vector<std::string> SpokenLines(const DateText& dateText) const;
+
     int RecordCount() const { return mintRecordCount_; }
     // Record numbers (1-based) in display order, place 1 first.
     std::vector<int> Order() const;

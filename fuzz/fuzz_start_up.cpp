@@ -261,6 +261,7 @@ NameBoxChoice Box(const PlayerList& list, bool pick, unsigned choice) {
 // deal is played to its end.
 class AnsweringView : public GameView {
 public:
+    void Announce(const std::string&) override {}
     PopupButton ShowResultPopup(ResultPopup popup, const PopupMessage&) override {
         ++shown;
         return popup == ResultPopup::Winner || popup == ResultPopup::Tie ? PopupButton::KeepPlaying

@@ -19,52 +19,72 @@
 <context>
     <name>BoardSpeech</name>
     <message>
-        <source>row %1, column %2</source>
-        <translation>Zeile %1, Spalte %2</translation>
+        <source>Row %1, column %2: %3</source>
+        <translation>Reihe %1, Spalte %2: %3</translation>
     </message>
     <message>
-        <source>showing %1</source>
-        <translation>zeigt %1</translation>
+        <source>Row %1, column %2, face down, cheat mode shows %3</source>
+        <translation>Reihe %1, Spalte %2, verdeckt, der Schummelmodus zeigt %3</translation>
     </message>
     <message>
-        <source>face down, cheat mode shows %1</source>
-        <translation>verdeckt, Schummelmodus zeigt %1</translation>
+        <source>Row %1, column %2, face down</source>
+        <translation>Reihe %1, Spalte %2, verdeckt</translation>
     </message>
     <message>
-        <source>face down</source>
-        <translation>verdeckt</translation>
+        <source>Row %1, column %2, taken, cheat mode shows %3</source>
+        <translation>Reihe %1, Spalte %2, abgeräumt, der Schummelmodus zeigt %3</translation>
     </message>
     <message>
-        <source>matched, cheat mode shows %1</source>
-        <translation>abgeräumt, Schummelmodus zeigt %1</translation>
+        <source>Row %1, column %2, taken</source>
+        <translation>Reihe %1, Spalte %2, abgeräumt</translation>
     </message>
     <message>
-        <source>matched</source>
-        <translation>abgeräumt</translation>
+        <source>Its number is red.</source>
+        <translation>Die Zahl ist rot.</translation>
     </message>
     <message>
-        <source>Square %1 of %2: %3, %4</source>
-        <translation>Feld %1 von %2: %3, %4</translation>
+        <source>Row %1, column %2: %3.</source>
+        <translation>Reihe %1, Spalte %2: %3.</translation>
     </message>
     <message>
-        <source>, in red</source>
-        <translation>, in Rot</translation>
+        <source>%1 turned up row %2, column %3: %4, and row %5, column %6: %7.</source>
+        <translation>%1 hat Reihe %2, Spalte %3: %4 und Reihe %5, Spalte %6: %7 aufgedeckt.</translation>
     </message>
     <message>
-        <source>, out of play</source>
-        <translation>, aus dem Spiel</translation>
+        <source>%1&apos;s turn.</source>
+        <translation>%1 ist am Zug.</translation>
     </message>
     <message>
-        <source> Space or Enter turns it up.</source>
-        <translation> Leertaste oder Eingabetaste deckt es auf.</translation>
+        <source>Both squares are face down again.</source>
+        <translation>Beide Felder sind wieder verdeckt.</translation>
     </message>
     <message>
-        <source>%1, showing %2</source>
-        <translation>%1, zeigt %2</translation>
+        <source>Both squares are taken.</source>
+        <translation>Beide Felder sind abgeräumt.</translation>
     </message>
     <message>
-        <source>%1 turned up %2, and %3.</source>
-        <translation>%1 hat %2 und %3 aufgedeckt.</translation>
+        <source>New game on the %1 X %1 grid.</source>
+        <translation>Neues Spiel auf dem Spielfeld %1 X %1.</translation>
+    </message>
+    <message>
+        <source>The arrow keys move over the squares, Space or Enter turns one up, and F8 says the scores.</source>
+        <translation>Die Pfeiltasten gehen über die Felder, Leertaste oder Eingabetaste deckt eines auf, und F8 sagt den Spielstand.</translation>
+    </message>
+    <message>
+        <source>No game is dealt yet: F5 starts a new game.</source>
+        <translation>Noch ist kein Spiel ausgeteilt: F5 beginnt ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Cheat mode on: every square shows its number.</source>
+        <translation>Schummelmodus an: Jedes Feld zeigt seine Zahl.</translation>
+    </message>
+    <message>
+        <source>Cheat mode off.</source>
+        <translation>Schummelmodus aus.</translation>
+    </message>
+    <message>
+        <source>%1: matches %2, moves %3, wins %4, losses %5, ties %6.</source>
+        <translation>%1: Treffer %2, Züge %3, Siege %4, Niederlagen %5, Unentschieden %6.</translation>
     </message>
 </context>
 <context>
@@ -687,6 +707,13 @@
     </message>
 </context>
 <context>
+    <name>MenuItemAccessible</name>
+    <message>
+        <source>not checked</source>
+        <translation>nicht markiert</translation>
+    </message>
+</context>
+<context>
     <name>NameCheck</name>
     <message>
         <source>Please select or enter a new name.</source>
@@ -938,6 +965,14 @@
     <message>
         <source>Last Game Date</source>
         <translation>Letztes Spiel</translation>
+    </message>
+    <message>
+        <source>%1: wins %2, losses %3, ties %4, average %5.</source>
+        <translation>%1: Siege %2, Niederlagen %3, Unentschieden %4, Schnitt %5.</translation>
+    </message>
+    <message>
+        <source>%1: wins %2, losses %3, ties %4, average %5, last game %6.</source>
+        <translation>%1: Siege %2, Niederlagen %3, Unentschieden %4, Schnitt %5, letztes Spiel %6.</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1328,42 @@ Wirklich alle Spielerdaten löschen?
     <message>
         <source>Delete All Records</source>
         <translation>Alle Spielerdaten löschen</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>Sorts the records by this column.</source>
+        <translation>Sortiert die Einträge nach dieser Spalte.</translation>
+    </message>
+    <message>
+        <source>Sorted by %1.</source>
+        <translation>Sortiert nach %1.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Siege</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Niederlagen</translation>
+    </message>
+    <message>
+        <source>Ties</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>Last game date</source>
+        <translation>Letztes Spiel</translation>
     </message>
 </context>
 </TS>

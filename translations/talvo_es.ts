@@ -19,52 +19,72 @@
 <context>
     <name>BoardSpeech</name>
     <message>
-        <source>row %1, column %2</source>
-        <translation>fila %1, columna %2</translation>
+        <source>Row %1, column %2: %3</source>
+        <translation>Fila %1, columna %2: %3</translation>
     </message>
     <message>
-        <source>showing %1</source>
-        <translation>muestra %1</translation>
+        <source>Row %1, column %2, face down, cheat mode shows %3</source>
+        <translation>Fila %1, columna %2, boca abajo, el modo trampa muestra %3</translation>
     </message>
     <message>
-        <source>face down, cheat mode shows %1</source>
-        <translation>boca abajo, el modo trampa muestra %1</translation>
+        <source>Row %1, column %2, face down</source>
+        <translation>Fila %1, columna %2, boca abajo</translation>
     </message>
     <message>
-        <source>face down</source>
-        <translation>boca abajo</translation>
+        <source>Row %1, column %2, taken, cheat mode shows %3</source>
+        <translation>Fila %1, columna %2, retirada, el modo trampa muestra %3</translation>
     </message>
     <message>
-        <source>matched, cheat mode shows %1</source>
-        <translation>emparejada, el modo trampa muestra %1</translation>
+        <source>Row %1, column %2, taken</source>
+        <translation>Fila %1, columna %2, retirada</translation>
     </message>
     <message>
-        <source>matched</source>
-        <translation>emparejada</translation>
+        <source>Its number is red.</source>
+        <translation>Su número está en rojo.</translation>
     </message>
     <message>
-        <source>Square %1 of %2: %3, %4</source>
-        <translation>Casilla %1 de %2: %3, %4</translation>
+        <source>Row %1, column %2: %3.</source>
+        <translation>Fila %1, columna %2: %3.</translation>
     </message>
     <message>
-        <source>, in red</source>
-        <translation>, en rojo</translation>
+        <source>%1 turned up row %2, column %3: %4, and row %5, column %6: %7.</source>
+        <translation>%1 destapó la fila %2, columna %3: %4, y la fila %5, columna %6: %7.</translation>
     </message>
     <message>
-        <source>, out of play</source>
-        <translation>, fuera de juego</translation>
+        <source>%1&apos;s turn.</source>
+        <translation>Turno de %1.</translation>
     </message>
     <message>
-        <source> Space or Enter turns it up.</source>
-        <translation> Espacio o Intro la destapa.</translation>
+        <source>Both squares are face down again.</source>
+        <translation>Las dos casillas vuelven a estar boca abajo.</translation>
     </message>
     <message>
-        <source>%1, showing %2</source>
-        <translation>%1, que muestra %2</translation>
+        <source>Both squares are taken.</source>
+        <translation>Las dos casillas quedan retiradas.</translation>
     </message>
     <message>
-        <source>%1 turned up %2, and %3.</source>
-        <translation>%1 destapó %2, y %3.</translation>
+        <source>New game on the %1 X %1 grid.</source>
+        <translation>Nueva partida en el tablero de %1 X %1.</translation>
+    </message>
+    <message>
+        <source>The arrow keys move over the squares, Space or Enter turns one up, and F8 says the scores.</source>
+        <translation>Las flechas recorren las casillas, Espacio o Intro destapa una, y F8 dice el marcador.</translation>
+    </message>
+    <message>
+        <source>No game is dealt yet: F5 starts a new game.</source>
+        <translation>Todavía no hay partida repartida: F5 empieza una nueva partida.</translation>
+    </message>
+    <message>
+        <source>Cheat mode on: every square shows its number.</source>
+        <translation>Modo trampa activado: cada casilla muestra su número.</translation>
+    </message>
+    <message>
+        <source>Cheat mode off.</source>
+        <translation>Modo trampa desactivado.</translation>
+    </message>
+    <message>
+        <source>%1: matches %2, moves %3, wins %4, losses %5, ties %6.</source>
+        <translation>%1: parejas %2, jugadas %3, victorias %4, derrotas %5, empates %6.</translation>
     </message>
 </context>
 <context>
@@ -687,6 +707,13 @@
     </message>
 </context>
 <context>
+    <name>MenuItemAccessible</name>
+    <message>
+        <source>not checked</source>
+        <translation>no marcado</translation>
+    </message>
+</context>
+<context>
     <name>NameCheck</name>
     <message>
         <source>Please select or enter a new name.</source>
@@ -938,6 +965,14 @@
     <message>
         <source>Last Game Date</source>
         <translation>Última partida</translation>
+    </message>
+    <message>
+        <source>%1: wins %2, losses %3, ties %4, average %5.</source>
+        <translation>%1: victorias %2, derrotas %3, empates %4, media %5.</translation>
+    </message>
+    <message>
+        <source>%1: wins %2, losses %3, ties %4, average %5, last game %6.</source>
+        <translation>%1: victorias %2, derrotas %3, empates %4, media %5, última partida %6.</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1328,42 @@ Se pondrá a cero el registro del ordenador y se borrarán los registros de todo
     <message>
         <source>Delete All Records</source>
         <translation>Borrar todos los registros</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Sorts the records by this column.</source>
+        <translation>Ordena los resultados por esta columna.</translation>
+    </message>
+    <message>
+        <source>Sorted by %1.</source>
+        <translation>Ordenado por %1.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Victorias</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Derrotas</translation>
+    </message>
+    <message>
+        <source>Ties</source>
+        <translation>Empates</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Last game date</source>
+        <translation>Fecha de la última partida</translation>
     </message>
 </context>
 </TS>

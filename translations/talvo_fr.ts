@@ -19,52 +19,72 @@
 <context>
     <name>BoardSpeech</name>
     <message>
-        <source>row %1, column %2</source>
-        <translation>ligne %1, colonne %2</translation>
+        <source>Row %1, column %2: %3</source>
+        <translation>Ligne %1, colonne %2 : %3</translation>
     </message>
     <message>
-        <source>showing %1</source>
-        <translation>montre %1</translation>
+        <source>Row %1, column %2, face down, cheat mode shows %3</source>
+        <translation>Ligne %1, colonne %2, face cachée, le mode triche montre %3</translation>
     </message>
     <message>
-        <source>face down, cheat mode shows %1</source>
-        <translation>face cachée, le mode triche montre %1</translation>
+        <source>Row %1, column %2, face down</source>
+        <translation>Ligne %1, colonne %2, face cachée</translation>
     </message>
     <message>
-        <source>face down</source>
-        <translation>face cachée</translation>
+        <source>Row %1, column %2, taken, cheat mode shows %3</source>
+        <translation>Ligne %1, colonne %2, retirée, le mode triche montre %3</translation>
     </message>
     <message>
-        <source>matched, cheat mode shows %1</source>
-        <translation>retirée, le mode triche montre %1</translation>
+        <source>Row %1, column %2, taken</source>
+        <translation>Ligne %1, colonne %2, retirée</translation>
     </message>
     <message>
-        <source>matched</source>
-        <translation>retirée</translation>
+        <source>Its number is red.</source>
+        <translation>Son nombre est rouge.</translation>
     </message>
     <message>
-        <source>Square %1 of %2: %3, %4</source>
-        <translation>Case %1 sur %2 : %3, %4</translation>
+        <source>Row %1, column %2: %3.</source>
+        <translation>Ligne %1, colonne %2 : %3.</translation>
     </message>
     <message>
-        <source>, in red</source>
-        <translation>, en rouge</translation>
+        <source>%1 turned up row %2, column %3: %4, and row %5, column %6: %7.</source>
+        <translation>%1 a retourné ligne %2, colonne %3 : %4, et ligne %5, colonne %6 : %7.</translation>
     </message>
     <message>
-        <source>, out of play</source>
-        <translation>, hors jeu</translation>
+        <source>%1&apos;s turn.</source>
+        <translation>Au tour de %1.</translation>
     </message>
     <message>
-        <source> Space or Enter turns it up.</source>
-        <translation> Espace ou Entrée la retourne.</translation>
+        <source>Both squares are face down again.</source>
+        <translation>Les deux cases sont de nouveau face cachée.</translation>
     </message>
     <message>
-        <source>%1, showing %2</source>
-        <translation>%1, qui montre %2</translation>
+        <source>Both squares are taken.</source>
+        <translation>Les deux cases sont retirées.</translation>
     </message>
     <message>
-        <source>%1 turned up %2, and %3.</source>
-        <translation>%1 a retourné %2, et %3.</translation>
+        <source>New game on the %1 X %1 grid.</source>
+        <translation>Nouvelle partie sur la grille %1 X %1.</translation>
+    </message>
+    <message>
+        <source>The arrow keys move over the squares, Space or Enter turns one up, and F8 says the scores.</source>
+        <translation>Les flèches parcourent les cases, Espace ou Entrée en retourne une, et F8 annonce les scores.</translation>
+    </message>
+    <message>
+        <source>No game is dealt yet: F5 starts a new game.</source>
+        <translation>Aucune partie n&apos;est encore distribuée : F5 lance une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Cheat mode on: every square shows its number.</source>
+        <translation>Mode triche activé : chaque case montre son nombre.</translation>
+    </message>
+    <message>
+        <source>Cheat mode off.</source>
+        <translation>Mode triche désactivé.</translation>
+    </message>
+    <message>
+        <source>%1: matches %2, moves %3, wins %4, losses %5, ties %6.</source>
+        <translation>%1 : paires %2, coups %3, victoires %4, défaites %5, égalités %6.</translation>
     </message>
 </context>
 <context>
@@ -687,6 +707,13 @@
     </message>
 </context>
 <context>
+    <name>MenuItemAccessible</name>
+    <message>
+        <source>not checked</source>
+        <translation>non coché</translation>
+    </message>
+</context>
+<context>
     <name>NameCheck</name>
     <message>
         <source>Please select or enter a new name.</source>
@@ -938,6 +965,14 @@
     <message>
         <source>Last Game Date</source>
         <translation>Dernière partie</translation>
+    </message>
+    <message>
+        <source>%1: wins %2, losses %3, ties %4, average %5.</source>
+        <translation>%1 : victoires %2, défaites %3, égalités %4, moyenne %5.</translation>
+    </message>
+    <message>
+        <source>%1: wins %2, losses %3, ties %4, average %5, last game %6.</source>
+        <translation>%1 : victoires %2, défaites %3, égalités %4, moyenne %5, dernière partie %6.</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1328,42 @@ Voulez-vous vraiment effacer toutes les fiches des joueurs ?
     <message>
         <source>Delete All Records</source>
         <translation>Effacer toutes les fiches</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Sorts the records by this column.</source>
+        <translation>Trie les résultats selon cette colonne.</translation>
+    </message>
+    <message>
+        <source>Sorted by %1.</source>
+        <translation>Trié par %1.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Victoires</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Défaites</translation>
+    </message>
+    <message>
+        <source>Ties</source>
+        <translation>Égalités</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Last game date</source>
+        <translation>Date de la dernière partie</translation>
     </message>
 </context>
 </TS>

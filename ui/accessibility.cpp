@@ -17,6 +17,12 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && !label()->spokenName().isEmpty()) {
+            return label()->spokenName();
+        }
+        if (t == QAccessible::Description && !label()->spokenName().isEmpty()) {
+            return label()->spokenDescription();
+        }
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             return label()->caption();
         }

@@ -16,9 +16,11 @@ namespace {
 
 // The kinds of control a desktop theme can give palettes of their own.
 constexpr std::array<const char*, 15> kThemedControls{
-    "QToolButton",      "QAbstractButton", "QCheckBox",  "QRadioButton", "QHeaderView",
-    "QAbstractItemView", "QMessageBoxLabel", "QTabBar",   "QLabel",       "QGroupBox",
-    "QMenu",            "QMenuBar",        "QTextEdit",  "QPlainTextEdit", "QLineEdit"};
+    "QToolButton",      "QAbstractButton", "QCheckBox",
+    "QRadioButton",     "QHeaderView",     "QAbstractItemView",
+    "QMessageBoxLabel", "QTabBar",         "QLabel",
+    "QGroupBox",        "QMenu",           "QMenuBar",
+    "QTextEdit",        "QPlainTextEdit",  "QLineEdit"};
 
 void ApplyDesignedPalette() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

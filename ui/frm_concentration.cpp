@@ -10,6 +10,7 @@
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/board_keyboard.h"
 #include "ui/frm_help.h"
 #include "ui/program_icon.h"
@@ -59,6 +60,7 @@ frmConcentration::frmConcentration(scmConcentration& state, RandomSource& random
     BuildMenus();
     BuildPanels();
     keyboard_ = new BoardKeyboard(*this);
+    announcer_ = new Announcer(*this, *client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Render();
 }
@@ -218,27 +220,27 @@ void frmConcentration::Render() {
 }
 
 void frmConcentration::RenderSpokenTexts() {
+    // Read when the screen reader asks (the square reached by the arrow keys),
+    // never announced as a change: the game announces what a player must hear.
     const BoardLook& look = game_.Look();
     for (std::size_t i = 0; i < squares_.size(); ++i) {
         const int square = static_cast<int>(i) + 1;
-        // The description first: screen readers speak the square in focus when
-        // its name changes, and its description should then be the new one.
-        SetSpokenDescription(*squares_[i], Q(SquareSpokenDescription(look, square)));
-        SetSpokenName(*squares_[i], Q(SquareSpokenName(look, square)));
+        squares_[i]->setSpokenName(Q(SquareSpokenName(look, square)));
+        squares_[i]->setSpokenDescription(Q(SquareSpokenDescription(look, square)));
     }
     // The names and counts of the score panels say whose they are.
     for (const int slot : kSlotsInOrder) {
         const auto s = static_cast<std::size_t>(slot);
         const QString who = Q(look.lblNamePlayer[s]);
-        SetSpokenDescription(*lblNamePlayer_[s],
-                             slot == kSlotPlayer1 ? tr("Player 1") : tr("Player 2"));
-        SetSpokenDescription(*lblMatchesPlayer_[s], tr("Matches of %1").arg(who));
-        SetSpokenDescription(*lblMovesPlayer_[s], tr("Moves of %1").arg(who));
-        SetSpokenDescription(*lblWinPlayer_[s], tr("Wins of %1").arg(who));
-        SetSpokenDescription(*lblLossPlayer_[s], tr("Losses of %1").arg(who));
-        SetSpokenDescription(*lblTiePlayer_[s], tr("Ties of %1").arg(who));
+        lblNamePlayer_[s]->setSpokenDescription(slot == kSlotPlayer1 ? tr("Player 1")
+                                                                     : tr("Player 2"));
+        lblMatchesPlayer_[s]->setSpokenDescription(tr("Matches of %1").arg(who));
+        lblMovesPlayer_[s]->setSpokenDescription(tr("Moves of %1").arg(who));
+        lblWinPlayer_[s]->setSpokenDescription(tr("Wins of %1").arg(who));
+        lblLossPlayer_[s]->setSpokenDescription(tr("Losses of %1").arg(who));
+        lblTiePlayer_[s]->setSpokenDescription(tr("Ties of %1").arg(who));
     }
-    SetSpokenDescription(*lblPlayerTurn_, computerTurnSpoken_);
+    lblPlayerTurn_->setSpokenDescription(computerTurnSpoken_);
 }
 
 void frmConcentration::RenderSquares() {
@@ -312,31 +314,24 @@ ResultPopupDialog* frmConcentration::popupDialog(ResultPopup popup) {
 PopupButton frmConcentration::ShowResultPopup(ResultPopup popup, const PopupMessage& message) {
     Render();  // everything the pop-up announces is on the board before it opens
     ShowRecordsLostWarningIfDue();
+    // The pop-up says what the player must hear; what waited is past.
+    announcer_->DropWaiting();
     ResultPopupDialog* dialog = popupDialog(popup);
-    const QString spoken = SpokenResult(popup, message);
-    SetSpokenDescription(*dialog, spoken);
+    SetSpokenDescription(*dialog, Q(message.spoken));
     if (state_.gblnComputerMode && !state_.gblnPlayer1) {
         // The computer's pair is scored: the turn label keeps what it did
         // for screen readers, with the no-more-squares pop-up that may follow.
         computerTurnSpoken_ = popup == ResultPopup::EmptyGrid && !computerTurnSpoken_.isEmpty()
-                                  ? computerTurnSpoken_ + QLatin1Char(' ') + spoken
-                                  : spoken;
-        SetSpokenDescription(*lblPlayerTurn_, computerTurnSpoken_);
+                                  ? computerTurnSpoken_ + QLatin1Char(' ') + Q(message.text)
+                                  : Q(message.spoken) + QLatin1Char(' ') + Q(message.text);
+        lblPlayerTurn_->setSpokenDescription(computerTurnSpoken_);
     }
     dialog->PlaceOver(*this, kPopupOffsetTwips);
     return dialog->Ask(message);
 }
 
-QString frmConcentration::SpokenResult(ResultPopup popup, const PopupMessage& message) const {
-    QString spoken = Q(message.text);
-    if (popup != ResultPopup::EmptyGrid) {
-        // The pair that is scored, still turned up on the board.
-        const std::array<int, 2>& pick = game_.Game().mintPick;
-        const std::string& player =
-            state_.gstrPlayerName[static_cast<std::size_t>(state_.CurrentSlot())];
-        spoken = Q(PairSpoken(game_.Look(), player, pick[0], pick[1])) + QLatin1Char(' ') + spoken;
-    }
-    return spoken;
+void frmConcentration::Announce(const std::string& sentence) {
+    announcer_->Announce(Q(sentence));
 }
 
 }  // namespace talvo

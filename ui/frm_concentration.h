@@ -23,6 +23,7 @@ namespace talvo {
 
 class VbLabel;
 class SvgPicture;
+class Announcer;
 class BoardKeyboard;
 class ResultPopupDialog;
 class frmNewGame;
@@ -98,6 +99,11 @@ public:
     // GameView: places the pop-up 5600 twips below the window's top, centred on
     // it, and shows it modal.
     PopupButton ShowResultPopup(ResultPopup popup, const PopupMessage& message) override;
+    // GameView: says the sentence through the screen reader, once the window
+    // is active.
+    void Announce(const std::string& sentence) override;
+    // What the window has said to a screen reader.
+    Announcer& announcer() const { return *announcer_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -118,7 +124,6 @@ private:
     void RenderSpokenTexts();
     // What screen readers hear when the pop-up opens: the pair just turned up
     // and the pop-up's message.
-    QString SpokenResult(ResultPopup popup, const PopupMessage& message) const;
     void OnSquareClicked(int square);
     // Runs one step of the rules, then draws the board it leaves and only then
     // warns that the records were lost, if the step lost them.
@@ -145,6 +150,7 @@ private:
     // The computer's last turn as screen readers hear it; the turn label's
     // description until the next deal.
     QString computerTurnSpoken_;
+    Announcer* announcer_ = nullptr;
     SvgPicture* picThinkerCenter_ = nullptr;
     SvgPicture* picThinkerLeft_ = nullptr;
     SvgPicture* picThinkerRight_ = nullptr;

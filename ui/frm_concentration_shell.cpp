@@ -11,9 +11,11 @@
 
 #include <utility>
 
+#include "core/board_speech.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/print_image.h"
 #include "platform/std/units.h"
+#include "ui/announcer.h"
 #include "ui/board_keyboard.h"
 #include "ui/frm_about.h"
 #include "ui/frm_concentration.h"
@@ -21,11 +23,13 @@
 #include "ui/frm_new_game.h"
 #include "ui/frm_options.h"
 #include "ui/frm_statistics.h"
+#include "ui/menu_item_accessible.h"
 #include "ui/window_placement.h"
 
 namespace talvo {
 
 void frmConcentration::BuildMenus() {
+    InstallMenuItemAccessibility();
     QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     AddCommand(mnuFile, "mnuFileNewGame", tr("&New Game..."),
@@ -108,6 +112,8 @@ void frmConcentration::Form_Load() {
         mnuFileOptions_->setEnabled(false);
     }
     Render();
+    // Said once the window is active: how to deal.
+    announcer_->Announce(QString::fromStdString(NoGameSpoken()));
 }
 
 void frmConcentration::showEvent(QShowEvent* event) {
@@ -185,6 +191,8 @@ void frmConcentration::mnuFileNewGame_Click() {
         frmNewGame_ = nullptr;
     }
     if (state_.gblnNewGame) {
+        // What waited to be said is of the game before: the deal says it all.
+        announcer_->DropWaiting();
         PlayStep([this] { game_.StartNewGame(); });
     }
 }
@@ -293,6 +301,16 @@ void frmConcentration::Reset() {
 void frmConcentration::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         mnuFileExit_Click();
+        return;
+    }
+    // F8 says the scores and whose turn it is; F10 opens the File menu, as in
+    // most desktop programs.
+    if (event->key() == Qt::Key_F8 && event->modifiers() == Qt::NoModifier) {
+        announcer_->Announce(QString::fromStdString(ScoresSpoken(game_.Look(), state_)));
+        return;
+    }
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        menuBar()->setActiveAction(menuBar()->actions().constFirst());
         return;
     }
     if (keyboard_->HandleKey(*event)) {

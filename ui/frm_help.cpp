@@ -13,6 +13,8 @@
 #include "platform/qt/twips_geometry.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
+#include "ui/announcer.h"
+#include "ui/pressable_labels.h"
 #include "ui/program_icon.h"
 #include "ui/vb_label.h"
 #include "ui/window_look.h"
@@ -99,7 +101,17 @@ frmHelp::frmHelp(scmConcentration& state, const QWidget& mainWindow)
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         connect(shortcut, &QShortcut::activated, cmdClose_, &QPushButton::click);
     }
+    // Tab: the topics, top to bottom, then the text and Close; the arrow keys
+    // move between the topics, Space or Enter opens one.
+    MakeLabelsPressable({topicLabels_.begin(), topicLabels_.end()});
+    QWidget* previous = topicLabels_.front();
+    for (std::size_t i = 1; i < topicLabels_.size(); ++i) {
+        setTabOrder(previous, topicLabels_[i]);
+        previous = topicLabels_[i];
+    }
+    setTabOrder(previous, txtHelp_);
     setTabOrder(txtHelp_, cmdClose_);
+    announcer_ = new Announcer(*this, *this);
 
     resize(kDesignClientWidth, kDesignClientHeight);
     Form_Load();
@@ -127,7 +139,10 @@ void frmHelp::Form_Load() {
 void frmHelp::lblTopic_Click(HelpTopicId topic) {
     ClearTopicHighlight();
     topicLabel(topic)->setBackground(ToQColor(kYellow));
-    txtHelp_->setPlainText(QString::fromStdString(HelpTopicText(HelpTopicOf(topic))));
+    const QString text = QString::fromStdString(HelpTopicText(HelpTopicOf(topic)));
+    txtHelp_->setPlainText(text);
+    // A screen reader reads the topic that opened, from its heading on.
+    announcer_->Announce(text);
 }
 
 void frmHelp::lblStatistics_Click() {

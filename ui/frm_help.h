@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace talvo {
 
+class Announcer;
 class VbLabel;
 
 // The Help window: ten topic labels down the left side, a divider, and a
@@ -40,6 +41,7 @@ public:
     QPlainTextEdit* textBox() const { return txtHelp_; }
     QPushButton* closeButton() const { return cmdClose_; }
     VbLabel* topicLabel(HelpTopicId topic) const;
+    Announcer& announcer() const { return *announcer_; }
     // The divider, in pixels of the client area.
     QLine divider() const;
 
@@ -76,6 +78,7 @@ private:
     QPushButton* cmdClose_ = nullptr;
     int linVerticalY2_ = 0;  // pixels
     bool unloaded_ = false;
+    Announcer* announcer_ = nullptr;
 };
 
 }  // namespace talvo

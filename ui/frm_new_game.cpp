@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,7 +40,8 @@ protected:
         const auto* key = static_cast<QKeyEvent*>(event);
         constexpr Qt::KeyboardModifiers kCommand =
             Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-        if ((key->modifiers() & kCommand) || key->text().isEmpty() || !key->text().at(0).isPrint()) {
+        if ((key->modifiers() & kCommand) || key->text().isEmpty() ||
+            !key->text().at(0).isPrint()) {
             return false;
         }
         event->accept();
@@ -61,6 +63,15 @@ void SetTextColor(QWidget* widget, const std::string& colorText) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Text, ToQColor(ColorNumberFromText(colorText)));
     widget->setPalette(palette);
+}
+
+// Screen readers name a box by the label whose buddy it is: a label of no
+// size, at the box, holds the caption that the window draws above the box.
+void LabelForScreenReaders(QWidget& dialog, const QString& caption, QWidget& box) {
+    auto* label = new QLabel(caption, &dialog);
+    label->setObjectName(box.objectName() + QStringLiteral("Label"));
+    label->setGeometry(box.x(), box.y(), 0, 0);
+    label->setBuddy(&box);
 }
 
 QString Q(const std::string& text) {
@@ -99,6 +110,10 @@ frmNewGame::frmNewGame(scmConcentration& state, RecordsService& records, QWidget
     // changes nothing. Tab passes it by: nothing can be chosen there.
     txtComputer_->setFocusPolicy(Qt::ClickFocus);
     txtComputer_->installEventFilter(new TypingStaysInTheBox(txtComputer_));
+    // Screen readers name each box by the caption above it.
+    LabelForScreenReaders(*this, tr("Player 1"), *cboPlayer_[kSlotPlayer1]);
+    LabelForScreenReaders(*this, tr("Player 2"), *cboPlayer_[kSlotPlayer2]);
+    LabelForScreenReaders(*this, tr("Player 2"), *txtComputer_);
 
     cmdOK_ = AddPushButton(*this, "cmdOK", tr("&OK"), TwipsToPixelRect(570, 4620, 1170, 420));
     cmdOK_->setDefault(true);

@@ -14,8 +14,11 @@
 #include "platform/qt/twips_geometry.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
+#include "ui/announcer.h"
 #include "ui/dialog_buttons.h"
+#include "ui/pressable_labels.h"
 #include "ui/program_icon.h"
+#include "ui/spoken_record_list.h"
 #include "ui/svg_picture.h"
 #include "ui/vb_label.h"
 #include "ui/window_look.h"
@@ -101,14 +104,28 @@ frmStatistics::frmStatistics(scmConcentration& state, RecordsService& records, Q
 }
 
 void frmStatistics::BuildControls() {
+    // The records as a screen reader reads them, a line at a time: a list that
+    // draws nothing and takes no clicks, under the column areas.
+    recordList_ = new SpokenRecordList(this);
+    recordList_->setObjectName(QStringLiteral("lstRecords"));
+    recordList_->setAccessibleName(tr("Records"));
+    announcer_ = new Announcer(*this, *this);
+    // The columns as a screen reader names them, in words.
+    const QString spokenColumns[] = {tr("Name"), tr("Wins"),    tr("Losses"),
+                                     tr("Ties"), tr("Average"), tr("Last game date")};
     for (std::size_t i = 0; i < std::size(kColumnAreas); ++i) {
         const ColumnArea& area = kColumnAreas[i];
         auto* label = new VbLabel(this);
         label->setObjectName(QString::fromLatin1(area.name));
         label->setGeometry(TwipsToPixelRect(area.leftTwips, 0, area.widthTwips, 3600));
         connect(label, &VbLabel::clicked, this, [this, key = area.key] { ColumnClick(key); });
+        // Named by its column for screen readers, and pressed with Space or
+        // Enter.
+        label->setSpokenName(spokenColumns[i]);
+        label->setSpokenDescription(tr("Sorts the records by this column."));
         columnLabels_[i] = label;
     }
+    MakeLabelsPressable({columnLabels_.begin(), columnLabels_.end()});
 
     const auto addCaptionLabel = [this](const char* name, int left, int top, int width,
                                         int height) {
@@ -129,6 +146,13 @@ void frmStatistics::BuildControls() {
     cmdReset_ = AddButton("cmdReset", tr("&Reset"), 150, 4950);
     cmdClose_ = AddButton("cmdClose", tr("&Close"), 6150, 4950);
     cmdUpdate_->setDefault(true);
+    // Tab: the column areas, the records, then the buttons.
+    QWidget* previous = columnLabels_.back();
+    for (QWidget* next : {static_cast<QWidget*>(recordList_), static_cast<QWidget*>(cmdUpdate_),
+                          static_cast<QWidget*>(cmdReset_), static_cast<QWidget*>(cmdClose_)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
     connect(cmdUpdate_, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
     connect(cmdReset_, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
     connect(cmdClose_, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
@@ -170,6 +194,7 @@ void frmStatistics::ShowNoticeLayout() {
     for (VbLabel* label : columnLabels_) {
         label->hide();
     }
+    recordList_->hide();
     lblNoPlayerRecords_->show();
     picThinkerLeft_->show();
     picThinkerRight_->show();
@@ -191,6 +216,11 @@ void frmStatistics::UpDate() {
 void frmStatistics::ColumnClick(std::string_view key) {
     table_.ColumnClick(key);
     PrintTable();
+    for (std::size_t i = 0; i < std::size(kColumnAreas); ++i) {
+        if (kColumnAreas[i].key == key) {
+            announcer_->Announce(tr("Sorted by %1.").arg(columnLabels_[i]->spokenName()));
+        }
+    }
 }
 
 void frmStatistics::PrintTable() {
@@ -209,6 +239,15 @@ void frmStatistics::PrintTable() {
             out.push_back({item.column, QString::fromStdString(item.text), item.alignEnd});
         }
     }
+    QStringList spoken;
+    for (const std::string& line :
+         table_.SpokenLines([](double date) { return GeneralDateText(date).toStdString(); })) {
+        spoken << QString::fromStdString(line);
+    }
+    recordList_->SetLines(spoken);
+    recordList_->setGeometry(0, 3 * StatisticsTable::kLineHeight,
+                             columnLabels_.back()->geometry().right(),
+                             StatisticsTable::kLineHeight * table_.RecordCount());
     update();
 }
 

@@ -15,7 +15,9 @@ class QPushButton;
 
 namespace talvo {
 
+class Announcer;
 class RecordsService;
+class SpokenRecordList;
 class SvgPicture;
 class VbLabel;
 
@@ -46,6 +48,9 @@ public:
     const StatisticsTable& table() const { return table_; }
     // The lines as the window prints them now (dates in the user's locale).
     const std::vector<TabbedLine>& PrintedLines() const { return printed_; }
+    // The records as a screen reader reads them, a line at a time.
+    SpokenRecordList* recordList() const { return recordList_; }
+    Announcer& announcer() const { return *announcer_; }
 
     // Client-area size and the width of one character column of the table.
     static QSize ClientSize();
@@ -78,6 +83,8 @@ private:
     StatisticsTable table_;
     std::vector<TabbedLine> printed_;  // the table's lines as last printed
     std::array<VbLabel*, 6> columnLabels_{};
+    SpokenRecordList* recordList_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QLabel* lblInstructions_ = nullptr;
     QLabel* lblNoPlayerRecords_ = nullptr;
     QPushButton* cmdUpdate_ = nullptr;

@@ -25,7 +25,7 @@ void VbLabel::setCaption(const QString& caption) {
     caption_ = caption;
     FitHeight();
     update();
-    if (accessibleName().isEmpty()) {
+    if (accessibleName().isEmpty() && spokenName_.isEmpty()) {
         // The caption is what screen readers read as the label's name.
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);

@@ -45,6 +45,14 @@ public:
     // Whether the label's height follows its text.
     bool growsWithText() const { return autoHeight_; }
 
+    // What screen readers read as the label's name and description, in place of
+    // the caption and of the accessible description: read when they ask, never
+    // announced as a change (the window announces what a player must hear).
+    void setSpokenName(const QString& name) { spokenName_ = name; }
+    const QString& spokenName() const { return spokenName_; }
+    void setSpokenDescription(const QString& description) { spokenDescription_ = description; }
+    const QString& spokenDescription() const { return spokenDescription_; }
+
     // Clicks the label as the mouse does; a disabled label takes no click.
     void click();
     // Whether anything acts on a click of this label.
@@ -64,6 +72,8 @@ private:
     void FitHeight();
 
     QString caption_;
+    QString spokenName_;
+    QString spokenDescription_;
     QColor textColor_{Qt::black};
     QColor background_;
     bool border_ = false;

@@ -44,6 +44,9 @@ public:
     }
 
     const std::optional<QMargins>& published() const { return published_; }
+    // Whether the window manager has framed the window on the screen (a
+    // published frame before that may be only foretold).
+    bool framedOnScreen() const { return framedOnScreen_; }
 
     // `place` runs when the frame is next published, unless `patience` has
     // passed by then.
@@ -72,6 +75,9 @@ private:
         if (!window_.isMinimized() && !window_.isMaximized() && !window_.isFullScreen()) {
             published_ = frame;
         }
+        if (published->isVisible()) {
+            framedOnScreen_ = true;
+        }
         const std::function<void()> place = std::exchange(placeAgain_, nullptr);
         if (place && !placeAgainUntil_.hasExpired()) {
             place();
@@ -81,6 +87,7 @@ private:
 
     QWidget& window_;
     std::optional<QMargins> published_;
+    bool framedOnScreen_ = false;
     std::function<void()> placeAgain_;
     QDeadlineTimer placeAgainUntil_;
 };
@@ -140,8 +147,11 @@ void LearnFrameBeforeShowing(QWidget& window) {
 void PlaceAgainOnceFramed(QWidget& window, std::function<void()> place,
                           std::chrono::milliseconds patience) {
     FrameWatch& watch = FrameWatch::Of(window);
-    // A window on the screen whose frame is known needs nothing more.
-    const bool framed = window.isVisible() && watch.published();
+    // A window the window manager has framed on the screen needs nothing more;
+    // one placed with a frame only foretold is placed again once framed (where
+    // the foretelling was right, that moves nothing).
+    const QWindow* handle = window.windowHandle();
+    const bool framed = handle != nullptr && handle->isVisible() && watch.framedOnScreen();
     watch.setPlaceAgain(framed ? nullptr : std::move(place), patience);
 }
 

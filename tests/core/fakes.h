@@ -46,8 +46,12 @@ public:
         return popups;
     }
 
+    // The sentences said to a player who plays by ear, in order.
+    void Announce(const std::string& sentence) override { announced.push_back(sentence); }
+
     std::deque<PopupButton> answers;
     std::vector<Shown> shown;
+    std::vector<std::string> announced;
     std::function<void(ResultPopup)> onShow;
 };
 

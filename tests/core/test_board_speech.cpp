@@ -1,5 +1,5 @@
-// What a screen reader says about the squares of the board, as play changes
-// them, and about the pair a player has turned up.
+// What a screen reader says about the game: the squares as the player reaches
+// them, and the sentences the game announces as play goes on, each once.
 #include <gtest/gtest.h>
 
 #include "core/board_speech.h"
@@ -11,6 +11,7 @@ namespace {
 
 using testing::Click;
 using testing::Deal;
+using testing::Entry;
 using testing::GameFixture;
 using testing::Pairs;
 using testing::StrictRandom;
@@ -23,72 +24,49 @@ struct SpokenBoard : GameFixture<StrictRandom> {
         state.gintCardsPerRow = 5;
         Deal(*this, 0.3f);
         pairs = Pairs(game);
+        view.announced.clear();
     }
     std::string Name(int square) const { return SquareSpokenName(game.Look(), square); }
-    std::string Description(int square) const {
-        return SquareSpokenDescription(game.Look(), square);
-    }
     std::string Value(int square) const {
         return IntToText(game.Game().mintDealtCards[static_cast<std::size_t>(square)]);
     }
     std::vector<std::pair<int, int>> pairs;
 };
 
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
+// The squares of a 5 X 5 board by row and column; the centre holds none.
+constexpr std::pair<int, const char*> kPlaces[] = {
+    {1, "Row 1, column 1"},  {5, "Row 1, column 5"},  {6, "Row 2, column 1"},
+    {12, "Row 3, column 2"}, {13, "Row 3, column 4"}, {14, "Row 3, column 5"},
+    {17, "Row 4, column 3"}, {24, "Row 5, column 5"},
+};
 
-TEST(SpokenSquares, AfterADealEverySquareSaysItsRowAndColumnFaceDown) {
+TEST(SpokenSquares, EverySquareSaysItsRowColumnAndStateAndNothingElse) {
     SpokenBoard b;
-    const std::pair<int, const char*> kPlaces[] = {
-        {1, "Row 1, column 1"},  {5, "Row 1, column 5"},  {6, "Row 2, column 1"},
-        {12, "Row 3, column 2"}, {13, "Row 3, column 4"}, {14, "Row 3, column 5"},
-        {17, "Row 4, column 3"}, {24, "Row 5, column 5"},
-    };
     for (const auto& [square, place] : kPlaces) {
         EXPECT_EQ(b.Name(square), std::string(place) + ", face down");
+        EXPECT_EQ(SquareSpokenDescription(b.game.Look(), square), "") << "said once, by the name";
     }
-    EXPECT_EQ(b.Description(13),
-              "Square 13 of 24: row 3, column 4, face down. Space or Enter turns it up.");
     EXPECT_EQ(b.Name(0), "");
     EXPECT_EQ(b.Name(25), "");
     EXPECT_EQ(SquareSpokenName(BoardLook{}, 1), "") << "before the first deal";
-}
 
-TEST(SpokenSquares, ATurnedUpSquareSaysItsValueAndAMatchedOneThatItIsMatched) {
-    SpokenBoard b;
+    // Turned up, then taken; in cheat mode the values that show are said.
     const auto [first, second] = b.pairs[0];
     const std::string place = b.Name(first).substr(0, b.Name(first).find(", face down"));
     Click(b.game, {first});
-    EXPECT_EQ(b.Name(first), place + ", showing " + b.Value(first));
-    EXPECT_TRUE(EndsWith(b.Description(first), ", showing " + b.Value(first) + "."))
-        << "a square turned up is not turned up again: " << b.Description(first);
+    EXPECT_EQ(b.Name(first), place + ": " + b.Value(first));
     Click(b.game, {second});
-    EXPECT_EQ(b.Name(first), place + ", matched");
-    for (const int square : {first, second}) {
-        EXPECT_TRUE(EndsWith(b.Name(square), ", matched")) << b.Name(square);
-        EXPECT_TRUE(EndsWith(b.Description(square), ", matched, out of play."))
-            << b.Description(square);
-    }
-}
-
-TEST(SpokenSquares, InCheatModeTheValuesThatShowAreSaid) {
-    SpokenBoard b;
-    const auto [first, second] = b.pairs[0];
-    Click(b.game, {first, second});
+    EXPECT_EQ(b.Name(first), place + ", taken");
     const int faceDown = b.pairs[1].first;
+    const std::string downPlace = b.Name(faceDown).substr(0, b.Name(faceDown).find(", face down"));
     b.game.ToggleCheatMode();
-    EXPECT_EQ(b.Name(faceDown).substr(b.Name(faceDown).find(", face down")),
-              ", face down, cheat mode shows " + b.Value(faceDown));
-    EXPECT_EQ(b.Name(first).substr(b.Name(first).find(", matched")),
-              ", matched, cheat mode shows " + b.Value(first));
+    EXPECT_EQ(b.Name(faceDown), downPlace + ", face down, cheat mode shows " + b.Value(faceDown));
+    EXPECT_EQ(b.Name(first), place + ", taken, cheat mode shows " + b.Value(first));
     b.game.ToggleCheatMode();
-    EXPECT_EQ(b.Name(faceDown).substr(b.Name(faceDown).find(", face down")), ", face down");
-    EXPECT_EQ(b.Name(first).substr(b.Name(first).find(", matched")), ", matched");
+    EXPECT_EQ(b.Name(faceDown), downPlace + ", face down");
 }
 
-TEST(SpokenSquares, RedTextIsSaid) {
+TEST(SpokenSquares, ARedNumberIsSaid) {
     BoardLook look;
     SquareLook square;
     square.enabled = square.visible = true;
@@ -100,32 +78,101 @@ TEST(SpokenSquares, RedTextIsSaid) {
     look.lblCard[3].textColor = kRed;
     look.lblCard[3].background = kYellow;
     look.lblCard[3].caption = "4";
-    EXPECT_EQ(SquareSpokenDescription(look, 2),
-              "Square 2 of 8: row 1, column 2, face down, in red. Space or Enter turns it up.");
-    EXPECT_EQ(SquareSpokenDescription(look, 3),
-              "Square 3 of 8: row 1, column 3, showing 4, in red.");
-    EXPECT_EQ(SquareSpokenName(look, 3), "Row 1, column 3, showing 4");
-    EXPECT_EQ(SquareSpokenDescription(look, 4),
-              "Square 4 of 8: row 2, column 1, face down. Space or Enter turns it up.");
+    EXPECT_EQ(SquareSpokenDescription(look, 2), "Its number is red.");
+    EXPECT_EQ(SquareSpokenDescription(look, 3), "Its number is red.");
+    EXPECT_EQ(SquareSpokenName(look, 3), "Row 1, column 3: 4");
+    EXPECT_EQ(SquareSpokenDescription(look, 4), "");
 }
 
-TEST(SpokenSquares, ThePairSaysWhoTurnedUpWhichSquaresWhileItsPopUpIsOpen) {
+// "row 3, column 4" for square i of a 5 X 5 board, counted here on its own:
+// the centre cell, the 13th, holds no square.
+std::string PlaceOn5x5(int square) {
+    const int cell = square <= 12 ? square : square + 1;
+    return "row " + std::to_string((cell - 1) / 5 + 1) + ", column " +
+           std::to_string((cell - 1) % 5 + 1);
+}
+
+// Each change a player must hear is announced once, in the order of play.
+TEST(Announcements, TwoPeoplePlayAPairOfEachKind) {
     SpokenBoard b;
-    const int first = b.pairs[0].first, second = b.pairs[1].second;  // a miss
-    std::string spoken;
-    b.view.onShow = [&](ResultPopup) {
-        spoken =
-            PairSpoken(b.game.Look(), b.state.gstrPlayerName[b.state.CurrentSlot()], first, second);
-    };
+    const auto [first, second] = b.pairs[0];
+    const int other = b.pairs[1].first;
+    Click(b.game, {first});
+    ASSERT_EQ(b.view.announced.size(), 1u);
+    EXPECT_EQ(b.view.announced[0], "R" + PlaceOn5x5(first).substr(1) + ": " + b.Value(first) + ".");
+    // The second square: its pop-up says the pair; then the pair's fate and
+    // whose turn it is.
+    Click(b.game, {other});
+    ASSERT_EQ(b.view.shown.size(), 1u);
+    EXPECT_EQ(b.view.shown[0].message.spoken, "Anonymous 1 turned up " + PlaceOn5x5(first) + ": " +
+                                                  b.Value(first) + ", and " + PlaceOn5x5(other) +
+                                                  ": " + b.Value(other) + ".");
+    ASSERT_EQ(b.view.announced.size(), 2u);
+    EXPECT_EQ(b.view.announced[1], "Both squares are face down again. Anonymous 2's turn.");
+
     Click(b.game, {first, second});
-    const auto place = [&](int square) {
-        std::string name = b.Name(square);
-        name = name.substr(0, name.find(", face down"));
-        name.front() = 'r';
-        return name;
-    };
-    EXPECT_EQ(spoken, "Anonymous 1 turned up " + place(first) + ", showing " + b.Value(first) +
-                          ", and " + place(second) + ", showing " + b.Value(second) + ".");
+    ASSERT_EQ(b.view.announced.size(), 4u);
+    EXPECT_EQ(b.view.announced[3], "Both squares are taken. Anonymous 1's turn.");
+}
+
+TEST(Announcements, APopUpSaysThePairOnceAndNotItsSentenceAgain) {
+    SpokenBoard b;
+    const auto [first, second] = b.pairs[0];
+    Click(b.game, {first, second});
+    ASSERT_EQ(b.view.shown.size(), 1u);
+    const PopupMessage& message = b.view.shown[0].message;
+    EXPECT_EQ(message.text, "Congratulations, Anonymous 1, you have a match!");
+    EXPECT_EQ(message.spoken.find(message.text), std::string::npos) << message.spoken;
+}
+
+TEST(Announcements, ANewDealSaysTheGridWhoseTurnItIsAndTheKeys) {
+    GameFixture<StrictRandom> g;
+    g.state.gintCardsPerRow = 4;
+    Deal(g, 0.3f);
+    EXPECT_EQ(g.view.announced,
+              std::vector<std::string>{
+                  "New game on the 4 X 4 grid. Anonymous 1's turn. The arrow keys move over the "
+                  "squares, Space or Enter turns one up, and F8 says the scores."});
+}
+
+TEST(Announcements, TheComputersPairComesWithItsTurnThenThePersonsTurnIsSaid) {
+    GameFixture<StrictRandom> g;
+    g.state.gintCardsPerRow = 3;
+    g.state.gintSkillLevel = 5;
+    Deal(g);
+    g.view.announced.clear();
+    // As in the rules' tests: the person misses with 8 and 7, the savant
+    // computer draws square 3 and takes 7 from memory, a match.
+    g.random.Add({0.0f, 0.0f, Entry(3, 6), 0.0f, 0.0f});
+    Click(g.game, {8, 7});
+    ASSERT_EQ(g.view.shown.size(), 2u);
+    EXPECT_EQ(g.view.shown[0].message.spoken.rfind("Anonymous 1 turned up ", 0), 0u)
+        << g.view.shown[0].message.spoken;
+    EXPECT_EQ(g.view.shown[1].message.spoken.rfind("Computer's turn. Computer turned up ", 0), 0u)
+        << g.view.shown[1].message.spoken;
+    // The person's first square, then nothing while the pop-ups speak, then
+    // the computer's pair taken and the person's turn.
+    ASSERT_EQ(g.view.announced.size(), 2u) << ::testing::PrintToString(g.view.announced);
+    EXPECT_EQ(g.view.announced[1], "Both squares are taken. Anonymous 1's turn.");
+}
+
+TEST(Announcements, CheatModeOnAndOff) {
+    SpokenBoard b;
+    b.game.ToggleCheatMode();
+    b.game.ToggleCheatMode();
+    EXPECT_EQ(b.view.announced,
+              (std::vector<std::string>{"Cheat mode on: every square shows its number.",
+                                        "Cheat mode off."}));
+}
+
+TEST(Announcements, TheScoresByTheirMeaning) {
+    SpokenBoard b;
+    EXPECT_EQ(ScoresSpoken(BoardLook{}, b.state), NoGameSpoken());
+    const auto [first, second] = b.pairs[0];
+    Click(b.game, {first, second});
+    EXPECT_EQ(ScoresSpoken(b.game.Look(), b.state),
+              "Anonymous 1: matches 1, moves 1, wins 0, losses 0, ties 0. Anonymous 2: matches 0, "
+              "moves 0, wins 0, losses 0, ties 0. Anonymous 2's turn.");
 }
 
 }  // namespace

@@ -120,7 +120,11 @@ mkdir "$scratch/home"
 # on the first start.
 start_and_expect_files DataHome "$scratch/data/talvo-concentration" \
     HOME="$scratch/home" XDG_DATA_HOME="$scratch/data"
-[ -z "$(ls -A "$scratch/home")" ] || fail "DataHome: the home folder was written"
+# Nothing of the game's in the home folder (the desktop's libraries may keep
+# caches in ~/.cache, such as fontconfig on a system whose font cache is not up
+# to date).
+written=$(find "$scratch/home" -mindepth 1 -maxdepth 1 ! -name .cache)
+[ -z "$written" ] || fail "DataHome: the home folder was written: $written"
 # Without it, the folder is ~/.local/share/talvo-concentration.
 start_and_expect_files HomeOnly "$scratch/home/.local/share/talvo-concentration" \
     HOME="$scratch/home"

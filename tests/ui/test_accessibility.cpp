@@ -1,17 +1,31 @@
-// What screen readers find on the main window, walked through Qt's
-// accessibility interfaces from the window down: every square a button named
-// by its row, column and state, the score panels and the turn label with their
-// texts, the pop-ups with the pair they score, and the computer's turn.
+// What screen readers find on the game's windows, walked through Qt's
+// accessibility interfaces, and what the game announces to them: every square
+// a button named once by its row, column and state; the announcements of play,
+// each once; the pop-ups with the pair they score; the menus with their keys;
+// the New Game name boxes with their captions; the Statistics records a line at
+// a time; the Help topics from the keyboard.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <algorithm>
 #include <map>
 
+#include "core/board_speech.h"
+#include "core/translated_text.h"
+#include "ui/announcer.h"
 #include "ui/board_keyboard.h"
+#include "ui/frm_help.h"
+#include "ui/frm_new_game.h"
+#include "ui/frm_statistics.h"
+#include "ui/name_combo_box.h"
+#include "ui/program_language.h"
 #include "ui/result_popup_dialog.h"
+#include "ui/spoken_record_list.h"
 #include "ui/vb_label.h"
 #include "window_fixture.h"
 
@@ -32,7 +46,38 @@ QString Capitalised(QString text) {
     return text;
 }
 
+// The accessibility events sent while it lives, by the object they are about.
+class EventLog {
+public:
+    EventLog() {
+        current = this;
+        previous_ = QAccessible::installUpdateHandler(&EventLog::Record);
+    }
+    ~EventLog() {
+        QAccessible::installUpdateHandler(previous_);
+        current = nullptr;
+    }
+    int Count(QObject* object, QAccessible::Event type) const {
+        return static_cast<int>(
+            std::count(events_.begin(), events_.end(), std::make_pair(object, type)));
+    }
+
+private:
+    static void Record(QAccessibleEvent* event) {
+        if (current != nullptr) {
+            current->events_.emplace_back(event->object(), event->type());
+        }
+    }
+    static inline EventLog* current = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
+    std::vector<std::pair<QObject*, QAccessible::Event>> events_;
+};
+
 struct Accessibility : testing::WindowFixture {
+    void SetUp() override {
+        WindowFixture::SetUp();
+        EXPECT_TRUE(testing::ActivateWindow(window.get()));
+    }
     // Every interface below the given one, by the object it stands for.
     static void Walk(QAccessibleInterface* node, std::map<QObject*, QAccessibleInterface*>& found,
                      int depth = 0) {
@@ -47,41 +92,38 @@ struct Accessibility : testing::WindowFixture {
             Walk(child, found, depth + 1);
         }
     }
-    // The interface of a widget of the main window, found from the window down.
-    QAccessibleInterface* Find(QObject* object) {
+    // The interface of a widget, found from its window down.
+    static QAccessibleInterface* Find(QWidget& top, QObject* object) {
         std::map<QObject*, QAccessibleInterface*> found;
-        Walk(QAccessible::queryAccessibleInterface(window.get()), found);
+        Walk(QAccessible::queryAccessibleInterface(&top), found);
         const auto it = found.find(object);
         return it == found.end() ? nullptr : it->second;
     }
     QAccessibleInterface* Square(int square) {
-        QAccessibleInterface* node = Find(window->squareLabel(square));
+        QAccessibleInterface* node = Find(*window, window->squareLabel(square));
         EXPECT_NE(node, nullptr) << "square " << square << " is in the tree";
-        return node;
-    }
-    QAccessibleInterface* Label(const char* name) {
-        QAccessibleInterface* node = Find(window->labelNamed(QString::fromLatin1(name)));
-        EXPECT_NE(node, nullptr) << name << " is in the tree";
         return node;
     }
     QString Value(int square) const {
         return QString::number(
             window->game().Game().mintDealtCards[static_cast<std::size_t>(square)]);
     }
+    // What the main window has said, once what waited for its activation is
+    // said too.
+    const QStringList& Said() const {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return window->announcer().waiting().isEmpty(); }));
+        return window->announcer().said();
+    }
 };
 
-TEST_F(Accessibility, AfterADealEverySquareIsAButtonNamedByItsRowColumnAndState) {
+TEST_F(Accessibility, EverySquareIsAButtonNamedOnceByItsRowColumnAndState) {
     DealFiveByFive();
     for (int i = 1; i <= 24; ++i) {
         QAccessibleInterface* square = Square(i);
         ASSERT_NE(square, nullptr);
         EXPECT_EQ(square->role(), QAccessible::Button) << i;
         EXPECT_EQ(square->text(QAccessible::Name), Capitalised(PlaceOn5x5(i)) + ", face down");
-        EXPECT_EQ(square->text(QAccessible::Description),
-                  QStringLiteral("Square %1 of 24: %2, face down. Space or Enter turns it up.")
-                      .arg(i)
-                      .arg(PlaceOn5x5(i)));
-        EXPECT_FALSE(square->state().disabled) << i;
+        EXPECT_EQ(square->text(QAccessible::Description), "") << "nothing said twice";
         EXPECT_TRUE(square->state().focusable) << i;
         EXPECT_EQ(square->parent()->object(), window->clientArea());
         ASSERT_NE(square->actionInterface(), nullptr);
@@ -89,140 +131,139 @@ TEST_F(Accessibility, AfterADealEverySquareIsAButtonNamedByItsRowColumnAndState)
             QAccessibleActionInterface::pressAction()));
     }
     EXPECT_EQ(Square(13)->text(QAccessible::Name), "Row 3, column 4, face down");
-
-    const struct {
-        const char* label;
-        const char* name;
-        const char* description;
-    } kPanels[] = {
-        {"lblPlayer1Header", "Player 1", ""},
-        {"lblPlayer2Header", "Player 2", ""},
-        {"lblMatches1Header", "Matches", ""},
-        {"lblWin2Header", "W", "Win, Loss & Tie for current pair of players."},
-        {"lblNamePlayer(1)", "Anonymous 1", "Player 1"},
-        {"lblNamePlayer(0)", "Anonymous 2", "Player 2"},
-        {"lblMatchesPlayer(1)", "0", "Matches of Anonymous 1"},
-        {"lblMatchesPlayer(0)", "0", "Matches of Anonymous 2"},
-        {"lblMovesPlayer(1)", "0", "Moves of Anonymous 1"},
-        {"lblMovesPlayer(0)", "0", "Moves of Anonymous 2"},
-        {"lblWinPlayer(1)", "0", "Wins of Anonymous 1"},
-        {"lblLossPlayer(0)", "0", "Losses of Anonymous 2"},
-        {"lblTiePlayer(1)", "0", "Ties of Anonymous 1"},
-        {"lblPlayerTurnHeader", "Player's Turn", ""},
-        {"lblPlayerTurn", "Anonymous 1", ""},
-    };
-    for (const auto& panel : kPanels) {
-        QAccessibleInterface* label = Label(panel.label);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->role(), QAccessible::StaticText) << panel.label;
-        EXPECT_EQ(label->text(QAccessible::Name), panel.name) << panel.label;
-        EXPECT_EQ(label->text(QAccessible::Description), panel.description) << panel.label;
-    }
+    // The deal is said once the window is active, with whose turn it is and
+    // the keys that play.
+    ASSERT_FALSE(Said().isEmpty());
+    EXPECT_EQ(Said().back(),
+              "New game on the 5 X 5 grid. Anonymous 1's turn. The arrow keys move over the "
+              "squares, Space or Enter turns one up, and F8 says the scores.");
 }
 
-TEST_F(Accessibility, AfterAMatchTheSquaresSayMatchedAndThePopUpSaysThePair) {
+// Turning up the square in the keyboard frame changes its name silently (a
+// screen reader that spoke the change would say it twice) and says it once.
+TEST_F(Accessibility, TheSquareTurnedUpIsSaidOnceWithItsNumber) {
+    DealFiveByFive();
+    QTest::keyClick(window->windowHandle(), Qt::Key_Right);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Right);
+    ASSERT_EQ(window->keyboard().square(), 2);
+    EXPECT_TRUE(Square(2)->state().focused);
+    EventLog events;
+    const qsizetype saidBefore = Said().size();
+    QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(Square(2)->text(QAccessible::Name), "Row 1, column 2: " + Value(2));
+    EXPECT_EQ(events.Count(window->squareLabel(2), QAccessible::NameChanged), 0);
+    EXPECT_EQ(events.Count(window->squareLabel(2), QAccessible::DescriptionChanged), 0);
+    ASSERT_EQ(Said().size(), saidBefore + 1);
+    EXPECT_EQ(Said().back(), "Row 1, column 2: " + Value(2) + ".");
+}
+
+TEST_F(Accessibility, APopUpSaysItsSentenceAndThePairOnceAndThenTheTurnIsSaid) {
     DealFiveByFive();
     const auto [first, second] = pairs[0];
     QTest::mouseClick(window->squareLabel(first), Qt::LeftButton);
-    EXPECT_EQ(Square(first)->text(QAccessible::Name),
-              Capitalised(PlaceOn5x5(first)) + ", showing " + Value(first));
-
-    QString name, description, message;
+    QString description, message;
     std::map<QObject*, QAccessibleInterface*> inPopup;
-    QObject* popup = nullptr;
     WhenModalOpens([&](QWidget* modal) {
-        popup = modal;
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(modal);
-        name = node->text(QAccessible::Name);
         description = node->text(QAccessible::Description);
         Walk(node, inPopup);
         message = static_cast<ResultPopupDialog*>(modal)->messageLabel()->caption();
         QTest::keyClick(modal, Qt::Key_Return);
     });
     QTest::mouseClick(window->squareLabel(second), Qt::LeftButton);
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(name, " Match = Yes");
     EXPECT_EQ(message, "Congratulations, Anonymous 1, you have a match!");
-    EXPECT_EQ(description, "Anonymous 1 turned up " + PlaceOn5x5(first) + ", showing " +
-                               Value(first) + ", and " + PlaceOn5x5(second) + ", showing " +
-                               Value(second) + ". " + message);
-    const bool messageInTree = std::any_of(inPopup.begin(), inPopup.end(), [&](const auto& entry) {
-        return entry.second->role() == QAccessible::StaticText &&
-               entry.second->text(QAccessible::Name) == message;
-    });
-    EXPECT_TRUE(messageInTree) << "the pop-up's message is in its tree";
-
+    EXPECT_EQ(description, "Anonymous 1 turned up " + PlaceOn5x5(first) + ": " + Value(first) +
+                               ", and " + PlaceOn5x5(second) + ": " + Value(second) + ".");
+    const int inTree =
+        static_cast<int>(std::count_if(inPopup.begin(), inPopup.end(), [&](const auto& entry) {
+            return entry.second->text(QAccessible::Name) == message;
+        }));
+    EXPECT_EQ(inTree, 1) << "the sentence is in the pop-up's tree once";
     for (const int square : {first, second}) {
         EXPECT_EQ(Square(square)->text(QAccessible::Name),
-                  Capitalised(PlaceOn5x5(square)) + ", matched");
+                  Capitalised(PlaceOn5x5(square)) + ", taken");
         EXPECT_TRUE(Square(square)->state().disabled);
-        EXPECT_FALSE(Square(square)->actionInterface()->actionNames().contains(
-            QAccessibleActionInterface::pressAction()));
-        EXPECT_TRUE(
-            Square(square)->text(QAccessible::Description).endsWith(", matched, out of play."));
     }
-    EXPECT_EQ(Label("lblMatchesPlayer(1)")->text(QAccessible::Name), "1");
-    EXPECT_EQ(Label("lblPlayerTurn")->text(QAccessible::Name), "Anonymous 2");
+    // Said once the main window is active again.
+    ASSERT_TRUE(testing::ActivateWindow(window.get()));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->announcer().waiting().isEmpty(); }));
+    EXPECT_EQ(Said().back(), "Both squares are taken. Anonymous 2's turn.");
+    EXPECT_EQ(Said().count("Both squares are taken. Anonymous 2's turn."), 1);
 }
 
-TEST_F(Accessibility, TheComputersSquaresAndResultAreAnnouncedWhenItsTurnIsScored) {
+TEST_F(Accessibility, TheComputersTurnIsSaidWithItsSquaresInItsPopUp) {
     DealFiveByFive(/*computer=*/true);
-    struct Scored {
-        QString description;
-        std::array<int, 2> pick;
-        QString message;
-    };
-    std::vector<Scored> scored;
+    std::vector<QString> descriptions;
     for (int k = 0; k < 2; ++k) {
         WhenModalOpens([&](QWidget* modal) {
-            scored.push_back(
-                {QAccessible::queryAccessibleInterface(modal)->text(QAccessible::Description),
-                 window->game().Game().mintPick,
-                 static_cast<ResultPopupDialog*>(modal)->messageLabel()->caption()});
+            descriptions.push_back(
+                QAccessible::queryAccessibleInterface(modal)->text(QAccessible::Description));
             QTest::keyClick(modal, Qt::Key_Return);
         });
     }
     QTest::mouseClick(window->squareLabel(pairs[0].first), Qt::LeftButton);
     QTest::mouseClick(window->squareLabel(pairs[1].first), Qt::LeftButton);  // a miss
-    ASSERT_EQ(scored.size(), 2u) << "the person's pop-up, then the computer's";
-    EXPECT_TRUE(scored[0].description.startsWith("Anonymous 1 turned up " +
-                                                 PlaceOn5x5(pairs[0].first) + ", showing "));
-    const auto [a, b] = scored[1].pick;
-    const QString computer = "Computer turned up " + PlaceOn5x5(a) + ", showing " + Value(a) +
-                             ", and " + PlaceOn5x5(b) + ", showing " + Value(b) + ". " +
-                             scored[1].message;
-    EXPECT_EQ(scored[1].description, computer);
-    EXPECT_TRUE(scored[1].message.contains("Computer")) << scored[1].message.toStdString();
-
-    // The turn label keeps it for screen readers once the turn is back with
-    // the person, until the next deal.
-    EXPECT_EQ(Label("lblPlayerTurn")->text(QAccessible::Name), "Anonymous 1");
-    EXPECT_EQ(Label("lblPlayerTurn")->text(QAccessible::Description), computer);
-
-    window->activateWindow();  // as the window manager does when the pop-up has gone
-    WaitUntilMainWindowActive();
-    DealWithF5();
-    EXPECT_EQ(Label("lblPlayerTurn")->text(QAccessible::Description), "") << "a new game";
+    ASSERT_EQ(descriptions.size(), 2u) << "the person's pop-up, then the computer's";
+    EXPECT_TRUE(descriptions[0].startsWith("Anonymous 1 turned up " + PlaceOn5x5(pairs[0].first)));
+    EXPECT_TRUE(descriptions[1].startsWith("Computer's turn. Computer turned up "))
+        << descriptions[1].toStdString();
+    ASSERT_TRUE(testing::ActivateWindow(window.get()));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->announcer().waiting().isEmpty(); }));
+    EXPECT_TRUE(Said().back().endsWith("Anonymous 1's turn.")) << Said().back().toStdString();
 }
 
-TEST_F(Accessibility, TheSquareInTheKeyboardFrameIsTheFocusOfScreenReaders) {
+TEST_F(Accessibility, CheatModeAndTheScoresAreSaidAndF10OpensTheFileMenu) {
     DealFiveByFive();
-    QTest::keyClick(window->windowHandle(), Qt::Key_Right);
-    ASSERT_EQ(window->keyboard().square(), 1);
-    EXPECT_TRUE(Square(1)->state().focused);
-    QTest::keyClick(window->windowHandle(), Qt::Key_Right);
-    EXPECT_TRUE(Square(2)->state().focused);
-    EXPECT_FALSE(Square(1)->state().focused);
-    QAccessibleInterface* focus = QAccessible::queryAccessibleInterface(window.get())->focusChild();
-    while (focus != nullptr && focus->focusChild() != nullptr && focus->focusChild() != focus) {
-        focus = focus->focusChild();
-    }
-    ASSERT_NE(focus, nullptr);
-    EXPECT_EQ(focus->object(), window->squareLabel(2));
-    EXPECT_EQ(Find(window->keyboard().frame()), nullptr) << "the frame itself is not read out";
+    Said();  // the deal
+    QTest::keyClick(window.get(), Qt::Key_F12);
+    EXPECT_EQ(Said().back(), "Cheat mode on: every square shows its number.");
+    QTest::keyClick(window.get(), Qt::Key_F12);
+    EXPECT_EQ(Said().back(), "Cheat mode off.");
+    QTest::keyClick(window.get(), Qt::Key_F8);
+    EXPECT_EQ(Said().back(),
+              "Anonymous 1: matches 0, moves 0, wins 0, losses 0, ties 0. Anonymous 2: matches 0, "
+              "moves 0, wins 0, losses 0, ties 0. Anonymous 1's turn.");
+    QTest::keyClick(window.get(), Qt::Key_F10);
+    ASSERT_NE(window->menuBar()->activeAction(), nullptr);
+    EXPECT_EQ(window->menuBar()->activeAction()->menu()->objectName(), "mnuFile");
+}
 
-    QTest::keyClick(window->windowHandle(), Qt::Key_Space);
-    EXPECT_EQ(Square(2)->text(QAccessible::Name), "Row 1, column 2, showing " + Value(2));
+// A menu command says its shortcut key, and one that can be ticked whether it
+// is.
+TEST_F(Accessibility, MenuCommandsSayTheirKeysAndCheatModeItsState) {
+    const struct {
+        const char* action;
+        const char* name;
+        const char* binding;
+    } kCommands[] = {
+        {"mnuFileNewGame", "New Game...", "F5"},
+        {"mnuFileOptions", "Options...", "<Control>o"},
+        {"mnuFilePrint", "Print", "<Control>p"},
+        {"mnuFileExit", "Exit", "<Control>q"},
+        {"mnuViewStatistics", "Statistics...", "F9"},
+        {"mnuViewCheatMode", "Cheat Mode", "F12"},
+        {"mnuHelpContents", "Contents...", "F1"},
+        {"mnuHelpAbout", "About Concentration...", ""},
+    };
+    for (const auto& command : kCommands) {
+        QAccessibleInterface* item =
+            QAccessible::queryAccessibleInterface(window->menuAction(command.action));
+        ASSERT_NE(item, nullptr) << command.action;
+        EXPECT_EQ(item->role(), QAccessible::MenuItem) << command.action;
+        EXPECT_EQ(item->text(QAccessible::Name), command.name);
+        const QStringList bindings = item->actionInterface()->keyBindingsForAction(
+            QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(bindings.join(u';'),
+                  *command.binding ? QStringLiteral(";;") + command.binding : QString())
+            << command.action;
+    }
+    QAccessibleInterface* cheat =
+        QAccessible::queryAccessibleInterface(window->menuAction("mnuViewCheatMode"));
+    EXPECT_EQ(cheat->text(QAccessible::Description), "not checked");
+    EXPECT_FALSE(cheat->state().checked);
+    QTest::keyClick(window.get(), Qt::Key_F12);
+    EXPECT_EQ(cheat->text(QAccessible::Description), "");
+    EXPECT_TRUE(cheat->state().checked);
 }
 
 TEST_F(Accessibility, PressingASquareThroughItsInterfaceIsAClick) {
@@ -232,8 +273,152 @@ TEST_F(Accessibility, PressingASquareThroughItsInterfaceIsAClick) {
     EXPECT_EQ(window->squareLabel(5)->background(), QColor(255, 255, 0));
     EXPECT_EQ(window->squareLabel(5)->caption(), Value(5));
     EXPECT_EQ(random.draws, draws + 1) << "with its memory test, as a click";
-    EXPECT_EQ(window->game().Game().mintPick[0], 5);
 }
+
+TEST_F(Accessibility, HelpTopicsAreReachedAndOpenedFromTheKeyboardAndTheirTextIsSaid) {
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    frmHelp* help = window->helpWindow();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(testing::ActivateWindow(help));
+    help->topicLabel(HelpTopicId::Rules)->setFocus();
+    // Tab and the arrow keys move over the topics, Space or Enter opens one.
+    QTest::keyClick(help->windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(help->focusWidget(), help->topicLabel(HelpTopicId::Playing));
+    QTest::keyClick(help->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(help->focusWidget(), help->topicLabel(HelpTopicId::Features));
+    QTest::keyClick(help->windowHandle(), Qt::Key_Up);
+    QTest::keyClick(help->windowHandle(), Qt::Key_Up);
+    EXPECT_EQ(help->focusWidget(), help->topicLabel(HelpTopicId::Rules));
+    QTest::keyClick(help->windowHandle(), Qt::Key_Return);
+    EXPECT_TRUE(help->isVisible()) << "Enter opened the topic, not Close";
+    EXPECT_TRUE(help->textBox()->toPlainText().startsWith("RULES OF CONCENTRATION"));
+    ASSERT_FALSE(help->announcer().said().isEmpty());
+    EXPECT_EQ(help->announcer().said().back(), help->textBox()->toPlainText());
+    QAccessibleInterface* topic = Find(*help, help->topicLabel(HelpTopicId::Features));
+    ASSERT_NE(topic, nullptr);
+    EXPECT_EQ(topic->text(QAccessible::Name), "Features");
+    EXPECT_TRUE(topic->state().focusable);
+}
+
+// The same in English and in German: the names of the New Game boxes, the
+// Statistics records and their sort areas, the scores.
+class SpokenInLanguage : public Accessibility, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(InstallLanguage(Language()));
+        Accessibility::SetUp();
+    }
+    void TearDown() override {
+        Accessibility::TearDown();
+        window.reset();
+        InstallLanguage(QString());
+    }
+    QString Language() const {
+        return QLatin1String(GetParam()) == QLatin1String("en") ? QString()
+                                                                : QString::fromLatin1(GetParam());
+    }
+    QString Tr(const char* context, const char* source) const {
+        return QCoreApplication::translate(context, source);
+    }
+};
+
+TEST_P(SpokenInLanguage, TheNameBoxesAreLabelledByTheirCaptions) {
+    state.gblnComputerMode = false;
+    state.gstrPlayerName[0] = "Anonymous 2";
+    WhenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<frmNewGame*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        const std::pair<QWidget*, const char*> boxes[] = {
+            {dialog->cboPlayer(1), "Player 1"},
+            {dialog->cboPlayer(0), "Player 2"},
+            {static_cast<QWidget*>(dialog->txtComputer()), "Player 2"},
+        };
+        for (const auto& [box, caption] : boxes) {
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(box);
+            const auto labels = node->relations(QAccessible::Label);
+            ASSERT_EQ(labels.size(), 1) << caption;
+            EXPECT_EQ(labels.front().first->text(QAccessible::Name),
+                      Tr("talvo::frmNewGame", caption));
+        }
+        dialog->cmdCancel()->click();
+    });
+    QTest::keyClick(window.get(), Qt::Key_F5);
+}
+
+TEST_P(SpokenInLanguage, StatisticsRecordsAreReadALineAtATimeAndItsSortAreasByTheirColumns) {
+    QTest::keyClick(window.get(), Qt::Key_F9);
+    frmStatistics* statistics = window->statisticsWindow();
+    ASSERT_NE(statistics, nullptr);
+    SpokenRecordList* list = statistics->recordList();
+    ASSERT_NE(list, nullptr);
+    const QStringList lines = list->Lines();
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
+    const QString format =
+        Tr("StatisticsTable", "%1: wins %2, losses %3, ties %4, average %5, last game %6.");
+    for (const QString& line : lines) {
+        // "<name>: wins 0, losses 0, ties 0, average ..." in the language.
+        const QString name = line.section(u':', 0, 0);
+        EXPECT_TRUE(QStringList({"Anonymous 1", "Anonymous 2", "Computer"}).contains(name))
+            << line.toStdString();
+        const QString start =
+            format.arg(name, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
+        EXPECT_TRUE(line.startsWith(start.left(start.indexOf(QStringLiteral("%5")))))
+            << line.toStdString() << " / " << start.toStdString();
+    }
+    QAccessibleInterface* node = Find(*statistics, list);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(QAccessible::Name), Tr("talvo::frmStatistics", "Records"));
+    ASSERT_EQ(node->childCount(), 3);
+    EXPECT_EQ(node->child(0)->text(QAccessible::Name), lines[0]);
+
+    // The six sort areas are buttons named by their columns; Space sorts.
+    const char* const areas[] = {"lblName", "lblWin", "lblLoss", "lblTie", "lblAvg", "lblAge"};
+    const char* const columns[] = {"Name", "Wins", "Losses", "Ties", "Average", "Last game date"};
+    for (std::size_t i = 0; i < std::size(areas); ++i) {
+        auto* area = statistics->findChild<VbLabel*>(QString::fromLatin1(areas[i]));
+        ASSERT_NE(area, nullptr);
+        QAccessibleInterface* button = Find(*statistics, area);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->role(), QAccessible::Button);
+        EXPECT_EQ(button->text(QAccessible::Name), Tr("talvo::frmStatistics", columns[i]));
+        EXPECT_EQ(area->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    }
+    ASSERT_TRUE(testing::ActivateWindow(statistics));
+    auto* name = statistics->findChild<VbLabel*>(QStringLiteral("lblName"));
+    name->setFocus();
+    QTest::keyClick(statistics->windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(statistics->table().SortKey(), "Name");
+    const QString first =
+        QString::fromStdString(statistics->table().Player(statistics->table().Listed()[0]).strName)
+            .trimmed();
+    EXPECT_TRUE(list->Lines().front().startsWith(first + QStringLiteral(": ")))
+        << list->Lines().front().toStdString();
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_EQ(statistics->announcer().said().back(),
+              Tr("talvo::frmStatistics", "Sorted by %1.").arg(Tr("talvo::frmStatistics", "Name")));
+}
+
+TEST_P(SpokenInLanguage, TheScorePanelIsSaidWithThePlayersNames) {
+    DealFiveByFive();
+    Said();  // the deal
+    QTest::keyClick(window.get(), Qt::Key_F8);
+    const QString player =
+        Tr("BoardSpeech", "%1: matches %2, moves %3, wins %4, losses %5, ties %6.");
+    const QString expected =
+        player.arg(QStringLiteral("Anonymous 1"), QStringLiteral("0"), QStringLiteral("0"),
+                   QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")) +
+        u' ' +
+        player.arg(QStringLiteral("Anonymous 2"), QStringLiteral("0"), QStringLiteral("0"),
+                   QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")) +
+        u' ' + Tr("BoardSpeech", "%1's turn.").arg(QStringLiteral("Anonymous 1"));
+    EXPECT_EQ(Said().back(), expected);
+    EXPECT_EQ(Said().back().startsWith(QStringLiteral("Anonymous 1: matches 0")),
+              Language().isEmpty())
+        << "in the player's language: " << Said().back().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, SpokenInLanguage, ::testing::Values("en", "de"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace talvo

@@ -162,8 +162,8 @@ std::vector<Ink> InksOf(QWidget& window) {
             }
         } else if (qobject_cast<QMenuBar*>(widget) != nullptr ||
                    qobject_cast<QMenu*>(widget) != nullptr) {
-            for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText,
-                                                   QPalette::Text}) {
+            for (const QPalette::ColorRole role :
+                 {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
                 inks.push_back({name, palette.color(role), palette.color(QPalette::Window)});
             }
             inks.push_back({name + QStringLiteral(" (selected)"),

@@ -303,6 +303,7 @@ TEST_F(HelpWindow, StatisticsF1SelectsStatisticsWhateverWasSelected) {
 TEST_F(HelpWindow, CloseKeepsTextAndHighlightTheTitleBarForgetsThem) {
     frmHelp* help = Open();
     Click(help, HelpTopicId::Features);
+    help->textBox()->setFocus();
     QTest::keyClick(help->textBox(), Qt::Key_E,
                     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     // Close, Esc and Enter hide the window and keep it loaded.

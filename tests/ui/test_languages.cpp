@@ -66,6 +66,9 @@ class FitReport {
 public:
     void Check(const QWidget& window) {
         for (const QWidget* control : window.findChildren<QWidget*>()) {
+            if (control->size().isEmpty()) {
+                continue;  // drawn nowhere: there for screen readers only
+            }
             if (const auto* label = qobject_cast<const VbLabel*>(control)) {
                 CheckLabel(*label);
             } else if (const auto* radio = qobject_cast<const QRadioButton*>(control)) {

@@ -1,0 +1,108 @@
+#include "ui/announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace talvo {
+namespace {
+
+// The status bar and its notice: widgets that draw nothing and take no
+// clicks, of no size, in the top left corner of their area.
+class SpokenStatusBar : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
+class SpokenNotice : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+    QString sentence;
+};
+
+class SpokenNoticeAccessible : public QAccessibleWidget {
+public:
+    explicit SpokenNoticeAccessible(SpokenNotice* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<SpokenNotice*>(widget())->sentence : QString();
+    }
+};
+
+QAccessibleInterface* AnnouncerFactory(const QString& className, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) {
+        return nullptr;
+    }
+    if (className == QLatin1String(SpokenStatusBar::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
+    }
+    if (className == QLatin1String(SpokenNotice::staticMetaObject.className())) {
+        return new SpokenNoticeAccessible(static_cast<SpokenNotice*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Announcer::Announcer(QWidget& window, QWidget& area) : QObject(&area), window_(window) {
+    static const bool installed = [] {
+        QAccessible::installFactory(AnnouncerFactory);
+        return true;
+    }();
+    (void)installed;
+    bar_ = new SpokenStatusBar(&area);
+    bar_->setObjectName(QStringLiteral("announcements"));
+    bar_->setGeometry(0, 0, 0, 0);
+    bar_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice_ = new SpokenNotice(bar_);
+    notice_->setGeometry(0, 0, 0, 0);
+    notice_->hide();
+    window_.installEventFilter(this);
+}
+
+void Announcer::Announce(const QString& sentence) {
+    if (sentence.isEmpty()) {
+        return;
+    }
+    if (window_.isActiveWindow() && waiting_.isEmpty()) {
+        Say(sentence);
+    } else {
+        waiting_ << sentence;
+    }
+}
+
+void Announcer::DropWaiting() {
+    waiting_.clear();
+}
+
+bool Announcer::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !waiting_.isEmpty()) {
+        // After the window has told the screen reader of its activation and
+        // its focus, which the screen reader says first.
+        QTimer::singleShot(0, this, [this] {
+            if (window_.isActiveWindow() && !waiting_.isEmpty()) {
+                Say(waiting_.join(QLatin1Char(' ')));
+                waiting_.clear();
+            }
+        });
+    }
+    return false;
+}
+
+void Announcer::Say(const QString& sentence) {
+    said_ << sentence;
+    auto* notice = static_cast<SpokenNotice*>(notice_);
+    notice->hide();
+    notice->sentence = sentence;
+    notice->show();
+}
+
+}  // namespace talvo
+
+#include "announcer.moc"
