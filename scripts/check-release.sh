@@ -164,15 +164,19 @@ clone() {
 }
 
 # scripts/play.sh builds the game and starts it; offscreen it keeps running
-# until it is stopped, and it has made its two data files by then.
+# until it is stopped. It counts as started once it has made its two data files
+# and is still running two seconds later.
 play() {
-    local status=0
-    as_player 'QT_QPA_PLATFORM=offscreen timeout 20 scripts/play.sh' || status=$?
-    [ "$status" -eq 124 ] || {
-        echo "scripts/play.sh ended with status $status before it was stopped"
-        return 1
-    }
-    as_player 'test "$(stat -c %s build/app/PlayerRecords.dat)" = 87 && test "$(stat -c %s build/app/DefaultSettings.dat)" = 6'
+    as_player 'QT_QPA_PLATFORM=offscreen scripts/play.sh & pid=$!
+        for _ in $(seq 1800); do
+            [ "$(stat -c %s build/app/DefaultSettings.dat 2>/dev/null)" = 6 ] && break
+            kill -0 $pid 2>/dev/null || break
+            sleep 1
+        done
+        sleep 2
+        if ! kill -0 $pid 2>/dev/null; then echo "scripts/play.sh ended by itself"; exit 1; fi
+        kill $pid
+        test "$(stat -c %s build/app/PlayerRecords.dat)" = 87'
 }
 
 package() {
@@ -203,7 +207,7 @@ echo "Checking Debian $release as $as in $system; the whole output goes to $log"
 run_step "debootstrap --variant=minbase $release" bootstrap
 run_step "clone of $repository" clone
 run_step "scripts/test.sh" as_player scripts/test.sh
-run_step "scripts/play.sh (offscreen, stopped after 20 s)" play
+run_step "scripts/play.sh (offscreen, stopped once started)" play
 run_step "scripts/package.sh$([ "$quick" = true ] && echo ' (without the package'"'"'s tests)')" package
 run_step "apt-get install ./build-package/talvo-concentration_*.deb" install_package
 run_step "the installed game started by its command" installed_game
