@@ -24,7 +24,10 @@ MAIN = " Talvo Concentration"
 
 
 def run(*command, env=None):
-    return subprocess.run(command, capture_output=True, text=True, env=env)
+    try:
+        return subprocess.run(command, capture_output=True, text=True, env=env)
+    except FileNotFoundError:
+        return subprocess.CompletedProcess(command, 127, "", "")
 
 
 class Session:
