@@ -27,12 +27,14 @@ PopupMessage ResultPopupMessage(ResultPopup popup, const scmConcentration& state
                     CurrentPlayerColor(state),
                     {}};
         case ResultPopup::Winner:
-            return {FillText(TranslatedText("ResultPopup", "%1, you win with %2 matches!"),
+            return {FillText(TranslatedText("ResultPopup", "%1, you win with %2 matches!", nullptr,
+                                            state.gintWinMatches),
                              {name, IntToText(state.gintWinMatches)}),
                     CurrentPlayerColor(state),
                     {}};
         case ResultPopup::Tie:
-            return {FillText(TranslatedText("ResultPopup", "It's a tie, with %1 matches each."),
+            return {FillText(TranslatedText("ResultPopup", "It's a tie, with %1 matches each.",
+                                            nullptr, state.gintTieMatches),
                              {IntToText(state.gintTieMatches)}),
                     kPurple,
                     {}};

@@ -179,7 +179,7 @@ std::vector<TableLine> StatisticsTable::Lines(const DateText& dateText) const {
     lines.push_back({});
     for (const int r : Listed()) {
         const PlayerRecord& player = Player(r);
-        const std::string average = FormatThousandths(Average(r));
+        const std::string average = AverageText(r);
         lines.push_back({
             {kNameColumn, player.strName},
             NumberItem(player.intWin, kWinLastColumn),
@@ -203,7 +203,7 @@ std::vector<std::string> StatisticsTable::SpokenLines(const DateText& dateText) 
                                               IntToText(player.intWin),
                                               IntToText(player.intLoss),
                                               IntToText(player.intTie),
-                                              FormatThousandths(Average(r)),
+                                              AverageText(r),
                                               date};
         spoken.push_back(
             date.empty()
@@ -232,6 +232,15 @@ std::vector<int> StatisticsTable::Listed() const {
 
 const PlayerRecord& StatisticsTable::Player(int recordNumber) const {
     return mudtPlayers_.at(static_cast<std::size_t>(recordNumber - 1));
+}
+
+std::string StatisticsTable::AverageText(int recordNumber) const {
+    std::string text = FormatThousandths(Average(recordNumber));
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) {
+        text.replace(point, 1, mstrDecimalSign_);
+    }
+    return text;
 }
 
 float StatisticsTable::Average(int recordNumber) const {

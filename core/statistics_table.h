@@ -98,6 +98,14 @@ public:
     const PlayerRecord& Player(int recordNumber) const;
     float Average(int recordNumber) const;
 
+    // The decimal sign the averages are shown with: "." as in ".667" (the
+    // default), or the player's language's, as "," in ",667". Only what is
+    // shown changes; the records are never written with it.
+    void SetDecimalSign(std::string sign) { mstrDecimalSign_ = std::move(sign); }
+    // A record's average as the lines show it: three decimals, no leading
+    // zero, in the decimal sign set.
+    std::string AverageText(int recordNumber) const;
+
     // The average of a record: (wins + half the ties) / games, 0 without games.
     // The games are counted wide, so no totals in a file can overflow them.
     static float AverageOf(const PlayerRecord& record);
@@ -112,6 +120,7 @@ private:
     std::array<std::int16_t, kCapacity> mintOrder_{};  // record numbers, place 1 first
     std::string mstrSortKey_;
     bool mblnForward_ = true;
+    std::string mstrDecimalSign_ = ".";
 };
 
 }  // namespace talvo

@@ -14,8 +14,13 @@ void SetTextTranslator(TextTranslator translator) {
 }
 
 std::string TranslatedText(std::string_view context, std::string_view source) {
+    return TranslatedText(context, source, nullptr, -1);
+}
+
+std::string TranslatedText(std::string_view context, std::string_view source,
+                           const char* /*disambiguation*/, int count) {
     if (installedTranslator != nullptr) {
-        std::string translation = installedTranslator(context, source);
+        std::string translation = installedTranslator(context, source, count);
         if (!translation.empty()) {
             return translation;
         }

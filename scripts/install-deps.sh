@@ -12,7 +12,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
     qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libbenchmark-dev
-    fonts-liberation fonts-dejavu-core
+    fonts-liberation fonts-dejavu-core fonts-noto-cjk
     locales
     appstream desktop-file-utils
     xvfb xdotool x11-utils dbus-daemon openbox xfwm4 libxcb1-dev

@@ -5,7 +5,7 @@
     <name>BoardLook</name>
     <message>
         <source>Please select File...New Game (F5)</source>
-        <translation>Datei...Neues Spiel (F5) wählen</translation>
+        <translation>Wähle Datei...Neues Spiel (F5)</translation>
     </message>
     <message>
         <source>(Skill Level)</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>The arrow keys move over the squares, Space or Enter turns one up, and F8 says the scores.</source>
-        <translation>Die Pfeiltasten gehen über die Felder, Leertaste oder Eingabetaste deckt eines auf, und F8 sagt den Spielstand.</translation>
+        <translation>Mit den Pfeiltasten gehst du über die Felder, Leertaste oder Enter deckt eines auf, und F8 sagt den Spielstand an.</translation>
     </message>
     <message>
         <source>No game is dealt yet: F5 starts a new game.</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>A matching pair scores one point and leaves play: both squares turn from yellow to grey and can no longer be chosen. A pair that does not match turns back to question marks on cyan, and either player may choose those squares again.</source>
-        <translation>Ein passendes Paar ist ein Treffer, zählt einen Punkt und verlässt das Spiel: Beide Felder werden von Gelb zu Grau und können nicht mehr gewählt werden. Ein Paar, das nicht passt, zeigt wieder Fragezeichen auf Türkis, und jeder Spieler darf diese Felder erneut wählen.</translation>
+        <translation>Ein passendes Paar ist ein Treffer, zählt einen Punkt und verlässt das Spiel: Beide Felder wechseln von Gelb zu Grau und können nicht mehr gewählt werden. Ein Paar, das nicht passt, zeigt wieder Fragezeichen auf Türkis, und jeder Spieler darf diese Felder erneut wählen.</translation>
     </message>
     <message>
         <source>On the 8 X 8 grid there are 64 squares and 32 matches. The first player to collect 17 matches wins; when each player has 16, no squares are left and the game is a draw (a tie).</source>
@@ -103,11 +103,11 @@
     </message>
     <message>
         <source>A new game can be started at any time with File...New Game... or F5, or with New Game... on the pop-up menu that a right click anywhere on the game opens. The New Game window offers two modes, &apos;Human vs. Human&apos; and &apos;Human vs. Computer&apos;.</source>
-        <translation>Ein neues Spiel beginnt jederzeit mit Datei...Neues Spiel... oder F5 oder mit Neues Spiel... im Kontextmenü, das ein Rechtsklick irgendwo auf das Spiel öffnet. Das Fenster Neues Spiel bietet zwei Modi an: &apos;Mensch vs. Mensch&apos; und &apos;Mensch vs. Computer&apos;.</translation>
+        <translation>Ein neues Spiel beginnst du jederzeit mit Datei...Neues Spiel... oder F5 oder mit Neues Spiel... im Kontextmenü, das ein Rechtsklick irgendwo auf das Spiel öffnet. Das Fenster Neues Spiel bietet zwei Modi an: „Mensch vs. Mensch“ und „Mensch vs. Computer“.</translation>
     </message>
     <message>
         <source>If playing against the computer, select the desired skill level:</source>
-        <translation>Wer gegen den Computer spielt, wählt die gewünschte Spielstärke:</translation>
+        <translation>Wenn du gegen den Computer spielst, wähle die gewünschte Spielstärke:</translation>
     </message>
     <message>
         <source>       Amnestic:</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>       Computer remembers the value of none of the viewed squares</source>
-        <translation>       Der Computer merkt sich keinen Wert der gesehenen Felder</translation>
+        <translation>       Der Computer merkt sich keines der gesehenen Felder</translation>
     </message>
     <message>
         <source>       Easy:</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>       Computer remembers the value of 10% of the viewed squares</source>
-        <translation>       Der Computer merkt sich die Werte von 10 % der gesehenen Felder</translation>
+        <translation>       Der Computer merkt sich 10 % der gesehenen Felder</translation>
     </message>
     <message>
         <source>       Medium:</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>       Computer remembers the value of 25% of the viewed squares</source>
-        <translation>       Der Computer merkt sich die Werte von 25 % der gesehenen Felder</translation>
+        <translation>       Der Computer merkt sich 25 % der gesehenen Felder</translation>
     </message>
     <message>
         <source>       Difficult:</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>       Computer remembers the value of 50% of the viewed squares</source>
-        <translation>       Der Computer merkt sich die Werte von 50 % der gesehenen Felder</translation>
+        <translation>       Der Computer merkt sich 50 % der gesehenen Felder</translation>
     </message>
     <message>
         <source>       Savant:</source>
@@ -147,23 +147,23 @@
     </message>
     <message>
         <source>       Computer remembers the value of all of the viewed squares</source>
-        <translation>       Der Computer merkt sich die Werte aller gesehenen Felder</translation>
+        <translation>       Der Computer merkt sich alle gesehenen Felder</translation>
     </message>
     <message>
         <source>Type the players&apos; names and click OK. Cancel, or the window&apos;s close box, leaves the New Game window without starting a game.</source>
-        <translation>Die Namen der Spieler eingeben und auf OK klicken. Abbrechen oder das Schließfeld des Fensters verlässt das Fenster Neues Spiel, ohne ein Spiel zu beginnen.</translation>
+        <translation>Gib die Namen der Spieler ein und klicke auf OK. Abbrechen oder das Schließfeld des Fensters schließt das Fenster Neues Spiel, ohne ein Spiel zu beginnen.</translation>
     </message>
     <message>
         <source>When a name is changed while the game runs from a disk that cannot hold the records file, the win, loss and tie totals of both players start again from zero with the new game. Otherwise the stored records of names already known are fetched and shown on the board.</source>
-        <translation>Wird ein Name geändert, während das Spiel von einem Datenträger läuft, der die Spielerdatei nicht aufnehmen kann, beginnen Siege, Niederlagen und Unentschieden beider Spieler mit dem neuen Spiel wieder bei null. Sonst werden die gespeicherten Daten bekannter Namen geladen und auf dem Spielfeld gezeigt.</translation>
+        <translation>Wird ein Name geändert, während das Spiel von einem Datenträger läuft, der die Spielerdatei nicht aufnehmen kann, beginnen Siege, Niederlagen und Unentschieden beider Spieler mit dem neuen Spiel wieder bei null. Sonst werden die gespeicherten Spielerdaten bekannter Namen geladen und auf dem Spielfeld gezeigt.</translation>
     </message>
     <message>
         <source>To play, click two squares; the same square cannot be chosen twice in one turn. A pop-up then tells whether the two squares match, and the move count goes up by one (and the match count too, for a match). Click OK to go on.</source>
-        <translation>Zum Spielen zwei Felder anklicken; dasselbe Feld kann in einem Zug nicht zweimal gewählt werden. Ein Fenster meldet dann, ob die beiden Felder ein Paar sind, und die Zahl der Züge steigt um eins (bei einem Treffer auch die der Treffer). Zum Weitermachen auf OK klicken.</translation>
+        <translation>Klicke zum Spielen zwei Felder an; dasselbe Feld kann in einem Zug nicht zweimal gewählt werden. Ein Fenster meldet dann, ob die beiden Felder ein Paar sind, und die Zahl der Züge steigt um eins (bei einem Treffer auch die der Treffer). Klicke auf OK, um weiterzuspielen.</translation>
     </message>
     <message>
         <source>When playing against the computer, the computer then chooses its two squares at once, highlights them so that they can be looked over, and announces whether it found a match. Click OK to go on.</source>
-        <translation>Gegen den Computer wählt der Computer danach sofort seine zwei Felder, hebt sie zum Ansehen hervor und meldet, ob er einen Treffer gefunden hat. Zum Weitermachen auf OK klicken.</translation>
+        <translation>Beim Spiel gegen den Computer wählt dieser danach sofort seine zwei Felder, hebt sie zum Ansehen hervor und meldet, ob er einen Treffer gefunden hat. Klicke auf OK, um weiterzuspielen.</translation>
     </message>
     <message>
         <source>When a match wins the game while squares are still left, the winner may start a new game or keep playing; when play goes on, a pop-up offers a new game once every square has been used.</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>To cheat and see every value, choose View...Cheat Mode (F12). Cheat mode can be switched on and off at any time while the game waits for a player to choose a square.</source>
-        <translation>Wer schummeln und alle Werte sehen will, wählt Ansicht...Schummelmodus (F12). Der Schummelmodus lässt sich jederzeit ein- und ausschalten, solange das Spiel darauf wartet, dass ein Spieler ein Feld wählt.</translation>
+        <translation>Wenn du schummeln und alle Werte sehen willst, wähle Ansicht...Schummelmodus (F12). Der Schummelmodus lässt sich jederzeit ein- und ausschalten, solange das Spiel darauf wartet, dass ein Spieler ein Feld wählt.</translation>
     </message>
     <message>
         <source>1) Variable Grid Size</source>
@@ -235,11 +235,11 @@
     </message>
     <message>
         <source>When the game runs from a rewritable disk (not a CD), it keeps win, loss and tie records for up to 15 players and shows them together in a table that sorts by any column you click.</source>
-        <translation>Läuft das Spiel von einem beschreibbaren Datenträger (nicht von einer CD), speichert es Siege, Niederlagen und Unentschieden von bis zu 15 Spielern und zeigt sie zusammen in einer Tabelle, die nach jeder angeklickten Spalte sortiert.</translation>
+        <translation>Läuft das Spiel von einem beschreibbaren Datenträger (nicht von einer CD), speichert es Siege, Niederlagen und Unentschieden von bis zu 15 Spielern und zeigt sie zusammen in einer Tabelle, die sich nach jeder Spalte sortiert, die du anklickst.</translation>
     </message>
     <message>
         <source>7) Options (CTRL O)</source>
-        <translation>7) Optionen (STRG O)</translation>
+        <translation>7) Optionen (Strg+O)</translation>
     </message>
     <message>
         <source>A default start-up configuration can be stored; it is used each time the program starts and is made of:</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>       Grid Size            Computer Mode            Computer Skill Level</source>
-        <translation>       Spielfeldgröße            Computermodus            Computer-Spielstärke</translation>
+        <translation>       Spielfeldgröße      Computermodus      Computer‑Spielstärke</translation>
     </message>
     <message>
         <source>8) New Game Displays Current Settings (F5)</source>
@@ -271,11 +271,11 @@
     </message>
     <message>
         <source>The Options window opens from File...Options or CTRL O and sets the default grid size, computer mode and computer skill level.</source>
-        <translation>Das Fenster Optionen öffnet sich mit Datei...Optionen oder STRG O und legt die Standardwerte für Spielfeldgröße, Computermodus und Computer-Spielstärke fest.</translation>
+        <translation>Das Fenster Optionen öffnet sich mit Datei...Optionen oder Strg+O und legt die Standardwerte für Spielfeldgröße, Computermodus und Computer-Spielstärke fest.</translation>
     </message>
     <message>
         <source>There are six grid sizes. Every square needs a partner, so the number of squares must be even; the grids with an odd number of rows leave out their centre square.</source>
-        <translation>Es gibt sechs Spielfeldgrößen. Jedes Feld braucht einen Partner, also muss die Zahl der Felder gerade sein; Spielfelder mit ungerader Zeilenzahl lassen ihr mittleres Feld aus.</translation>
+        <translation>Es gibt sechs Spielfeldgrößen. Jedes Feld braucht einen Partner, also muss die Zahl der Felder gerade sein; Spielfelder mit einer ungeraden Zahl von Reihen lassen ihr mittleres Feld aus.</translation>
     </message>
     <message>
         <source>       3 X 3  -    8 squares</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Three names are never deleted: &apos;Computer&apos;, &apos;Anonymous 1&apos; and &apos;Anonymous 2&apos;. The two anonymous records start again at zero every time the program starts, while the computer&apos;s scores carry over from one run to the next.</source>
-        <translation>Drei Namen werden nie gelöscht: &apos;Computer&apos;, &apos;Anonymous 1&apos; und &apos;Anonymous 2&apos;. Die beiden anonymen Spieler beginnen bei jedem Programmstart wieder bei null, während die Bilanz des Computers von einem Start zum nächsten erhalten bleibt.</translation>
+        <translation>Drei Namen werden nie gelöscht: „Computer“, „Anonymous 1“ und „Anonymous 2“. Die beiden anonymen Spieler beginnen bei jedem Programmstart wieder bei null, während die Bilanz des Computers von einem Start zum nächsten erhalten bleibt.</translation>
     </message>
     <message>
         <source>Names are put into title case (the first letter of each word a capital), so that names differing only in case are not taken for different players, and they are cut to 15 characters.</source>
@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Reset deletes the records of all players except &apos;Computer&apos;, &apos;Anonymous 1&apos; and &apos;Anonymous 2&apos;, and sets their W | L | T totals to 0.</source>
-        <translation>Zurücksetzen löscht die Daten aller Spieler außer &apos;Computer&apos;, &apos;Anonymous 1&apos; und &apos;Anonymous 2&apos; und setzt deren S | N | U auf 0.</translation>
+        <translation>Zurücksetzen löscht die Spielerdaten aller Spieler außer „Computer“, „Anonymous 1“ und „Anonymous 2“ und setzt deren S | N | U auf 0.</translation>
     </message>
     <message>
         <source>Statistics for a set of players need a rewritable disk. From a CD or another write-protected disk only the two current players are counted, and changing either name sets both players&apos; W | L | T scores to 0.</source>
@@ -359,15 +359,15 @@
     </message>
     <message>
         <source>Cheat mode is most fun against the computer at Easy, Medium or Difficult: you can watch which squares it memorizes (red) and which it forgets, and whether it picks from memory or at random.</source>
-        <translation>Am meisten Spaß macht der Schummelmodus gegen den Computer auf Leicht, Mittel oder Schwer: Man sieht, welche Felder er sich merkt (rot) und welche er vergisst und ob er aus dem Gedächtnis oder zufällig wählt.</translation>
+        <translation>Am meisten Spaß macht der Schummelmodus gegen den Computer auf Leicht, Mittel oder Schwer: Du siehst, welche Felder er sich merkt (rot) und welche er vergisst und ob er aus dem Gedächtnis oder zufällig wählt.</translation>
     </message>
     <message>
         <source>Cheat mode is also a way to look over the board after a win or a tie: declining the new game on the pop-up that announces a winner, a tie or an empty grid keeps the board, and cheat mode then shows every value.</source>
-        <translation>Mit dem Schummelmodus lässt sich auch das Spielfeld nach einem Sieg oder Unentschieden ansehen: Wer im Fenster, das einen Sieger, ein Unentschieden oder ein leeres Spielfeld meldet, kein neues Spiel beginnt, behält das Spielfeld, und der Schummelmodus zeigt dann alle Werte.</translation>
+        <translation>Mit dem Schummelmodus lässt sich auch das Spielfeld nach einem Sieg oder Unentschieden ansehen: Lehnst du im Fenster, das einen Sieger, ein Unentschieden oder ein leeres Spielfeld meldet, das neue Spiel ab, bleibt das Spielfeld stehen, und der Schummelmodus zeigt dann alle Werte.</translation>
     </message>
     <message>
         <source>Whether the computer memorizes a square is decided when the square is chosen, but its text turns red only when the computer&apos;s turn ends, as the player clicks &apos;OK&apos; on the &apos;Match = No&apos; pop-up. In cheat mode this shows whether the computer took its pair from memory or at random.</source>
-        <translation>Ob sich der Computer ein Feld merkt, wird entschieden, wenn das Feld gewählt wird; rot wird seine Schrift aber erst am Ende des Zuges des Computers, wenn der Spieler im Fenster &apos;Treffer = Nein&apos; auf &apos;OK&apos; klickt. Im Schummelmodus zeigt das, ob der Computer sein Paar aus dem Gedächtnis oder zufällig gewählt hat.</translation>
+        <translation>Ob sich der Computer ein Feld merkt, wird entschieden, wenn das Feld gewählt wird; rot wird seine Schrift aber erst am Ende des Zuges des Computers, wenn der Spieler im Fenster „Treffer = Nein“ auf „OK“ klickt. Im Schummelmodus zeigt das, ob der Computer sein Paar aus dem Gedächtnis oder zufällig gewählt hat.</translation>
     </message>
     <message>
         <source>Squares out of play are disabled: their values are hidden and their background is grey. Cheat mode shows their values again, but a disabled square always draws its text grey, so memorized squares among them cannot be told apart; only squares still in play show red.</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>These notes speak of the 8 X 8 grid, but everything in them holds for every grid size. &apos;Square&apos; and &apos;card&apos; mean the same thing here.</source>
-        <translation>Diese Hinweise sprechen vom Spielfeld 8 X 8, gelten aber für jede Spielfeldgröße. &apos;Feld&apos; und &apos;Karte&apos; bedeuten hier dasselbe.</translation>
+        <translation>Diese Hinweise sprechen vom Spielfeld 8 X 8, gelten aber für jede Spielfeldgröße. „Feld“ und „Karte“ bedeuten hier dasselbe.</translation>
     </message>
     <message>
         <source>1) Assigning Random Numbers to the 8 X 8 Grid of Squares</source>
@@ -659,7 +659,7 @@
     </message>
     <message>
         <source>Computer Mode</source>
-        <translation>Gegen den Computer</translation>
+        <translation>Computer­modus</translation>
     </message>
     <message>
         <source>COMPUTER MODE</source>
@@ -667,7 +667,7 @@
     </message>
     <message>
         <source>Cheat Mode</source>
-        <translation>Schummeln</translation>
+        <translation>Schummel­modus</translation>
     </message>
     <message>
         <source>CHEAT MODE</source>
@@ -675,19 +675,19 @@
     </message>
     <message>
         <source>Mode Interactions</source>
-        <translation>Modi kombiniert</translation>
+        <translation>Zusammen­spiel der Modi</translation>
     </message>
     <message>
         <source>INTERACTION OF CHEAT MODE AND COMPUTER PLAY MODE</source>
-        <translation>ZUSAMMENSPIEL VON SCHUMMELMODUS UND COMPUTERMODUS</translation>
+        <translation>ZUSAMMENSPIEL VON SCHUMMEL- UND COMPUTERMODUS</translation>
     </message>
     <message>
         <source>Programming Notes</source>
-        <translation>Technische Hinweise</translation>
+        <translation>Programmier­hinweise</translation>
     </message>
     <message>
         <source>PROGRAMMING</source>
-        <translation>PROGRAMMIERUNG</translation>
+        <translation>PROGRAMMIERHINWEISE</translation>
     </message>
     <message>
         <source>CONCENTRATION  HELP  FILE</source>
@@ -695,7 +695,7 @@
     </message>
     <message>
         <source>Please select a subject by clicking on a topic in the left column.</source>
-        <translation>Bitte links ein Thema anklicken.</translation>
+        <translation>Klicke links auf ein Thema.</translation>
     </message>
     <message>
         <source>The settings file, DefaultSettings.dat, lies in the same directory as the program&apos;s executable, TalvoConcentration, when the game runs from the folder it was built in. An installed game keeps it in the user&apos;s data folder instead: ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
@@ -717,7 +717,7 @@
     <name>NameCheck</name>
     <message>
         <source>Please select or enter a new name.</source>
-        <translation>Bitte einen Namen wählen oder einen neuen eingeben.</translation>
+        <translation>Wähle einen Namen oder gib einen neuen ein.</translation>
     </message>
     <message>
         <source>Missing Name</source>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>Human player can not use &apos;Computer&apos; name.</source>
-        <translation>Ein menschlicher Spieler kann nicht &apos;Computer&apos; heißen.</translation>
+        <translation>Ein menschlicher Spieler kann nicht „Computer“ heißen.</translation>
     </message>
     <message>
         <source>Illegal Name</source>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>Player %1 can&apos;t be &apos;Anonymous %2&apos;.</source>
-        <translation>Spieler %1 kann nicht &apos;Anonymous %2&apos; sein.</translation>
+        <translation>Spieler %1 kann nicht „Anonymous %2“ sein.</translation>
     </message>
     <message>
         <source>Players can&apos;t have the same name.</source>
@@ -754,13 +754,19 @@
         <source>Sorry, %1, no match.</source>
         <translation>Schade, %1, kein Treffer.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, you win with %2 matches!</source>
-        <translation>%1, du gewinnst mit %2 Treffern!</translation>
+        <translation>
+            <numerusform>%1, du gewinnst mit %2 Treffer!</numerusform>
+            <numerusform>%1, du gewinnst mit %2 Treffern!</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>It&apos;s a tie, with %1 matches each.</source>
-        <translation>Unentschieden, mit je %1 Treffern.</translation>
+        <translation>
+            <numerusform>Unentschieden, mit je %1 Treffer.</numerusform>
+            <numerusform>Unentschieden, mit je %1 Treffern.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There are no more squares left to select.</source>
@@ -933,7 +939,7 @@
     </message>
     <message>
         <source>Talvo Concentration needs a graphical session (an X11 or Wayland display): the window system could not be reached.</source>
-        <translation>Talvo Concentration braucht eine grafische Sitzung (eine X11- oder Wayland-Anzeige): das Fenstersystem ist nicht erreichbar.</translation>
+        <translation>Talvo Concentration braucht eine grafische Sitzung (eine X11- oder Wayland-Anzeige): Das Fenstersystem ist nicht erreichbar.</translation>
     </message>
     <message>
         <source>Talvo Concentration needs a graphical session (an X11 or Wayland display): this Wayland session offers no X server (XWayland), and Qt&apos;s Wayland plug-in (Debian package qt6-wayland) is not installed.</source>
@@ -948,15 +954,15 @@
     </message>
     <message>
         <source>Win</source>
-        <translation>Siege</translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation>Niederl.</translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Tie</source>
-        <translation>Unent.</translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>Avg</source>
@@ -1033,7 +1039,7 @@
     </message>
     <message>
         <source>Free to play, with no warranty.</source>
-        <translation>Frei spielbar, ohne Gewährleistung.</translation>
+        <translation>Kostenlos spielbar, ohne Garantie.</translation>
     </message>
     <message>
         <source>Thinker logo drawn for Talvo.</source>
@@ -1045,7 +1051,7 @@
     </message>
     <message>
         <source>Version: %1</source>
-        <translation>Version: %1</translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Written by the Talvo Concentration team</source>
@@ -1285,7 +1291,7 @@ This game session was probably started from a CDROM or some other write protecte
 
 Spielerdaten werden nur gespeichert, wenn Concentration von einem beschreibbaren Datenträger läuft, etwa einer Festplatte oder Diskette.
 
-Dieses Spiel wurde wohl von einer CD-ROM oder einem anderen schreibgeschützten Datenträger gestartet, auf dem keine Spielerdatei gespeichert werden kann.</translation>
+Dieses Spiel wurde wohl von einer CD‑ROM oder einem anderen schreibgeschützten Datenträger gestartet, auf dem keine Spielerdatei gespeichert werden kann.</translation>
     </message>
     <message>
         <source>Click &apos;Update&apos; or F12 to view the latest records.
@@ -1293,10 +1299,10 @@ Click in each column to sort the records.
 
 Click &apos;Reset&apos; to reset the three default player&apos;s
 Win | Loss | Tie scores to 0 | 0 | 0 , and delete all the custom name records. See Help (F1).</source>
-        <translation>&apos;Aktualisieren&apos; oder F12 zeigt den neuesten Stand.
+        <translation>„Aktualisieren“ oder F12 zeigt den neuesten Stand.
 Ein Klick in eine Spalte sortiert die Liste.
 
-&apos;Zurücksetzen&apos; setzt die drei festen Spieler auf
+„Zurücksetzen“ setzt die drei festen Spieler auf
 S | N | U = 0 | 0 | 0 und löscht alle anderen Namen. Siehe Hilfe (F1).</translation>
     </message>
     <message>
@@ -1331,11 +1337,11 @@ Wirklich alle Spielerdaten löschen?
     </message>
     <message>
         <source>Records</source>
-        <translation>Einträge</translation>
+        <translation>Spielerdaten</translation>
     </message>
     <message>
         <source>Sorts the records by this column.</source>
-        <translation>Sortiert die Einträge nach dieser Spalte.</translation>
+        <translation>Sortiert die Spielerdaten nach dieser Spalte.</translation>
     </message>
     <message>
         <source>Sorted by %1.</source>

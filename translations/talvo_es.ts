@@ -5,7 +5,7 @@
     <name>BoardLook</name>
     <message>
         <source>Please select File...New Game (F5)</source>
-        <translation>Elija Archivo...Nueva partida (F5)</translation>
+        <translation>Elige Archivo...Nueva partida (F5)</translation>
     </message>
     <message>
         <source>(Skill Level)</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>The arrow keys move over the squares, Space or Enter turns one up, and F8 says the scores.</source>
-        <translation>Las flechas recorren las casillas, Espacio o Intro destapa una, y F8 dice el marcador.</translation>
+        <translation>Las flechas recorren las casillas, Espacio o Intro destapa una y F8 lee el marcador.</translation>
     </message>
     <message>
         <source>No game is dealt yet: F5 starts a new game.</source>
@@ -103,11 +103,11 @@
     </message>
     <message>
         <source>A new game can be started at any time with File...New Game... or F5, or with New Game... on the pop-up menu that a right click anywhere on the game opens. The New Game window offers two modes, &apos;Human vs. Human&apos; and &apos;Human vs. Computer&apos;.</source>
-        <translation>Una partida nueva empieza en cualquier momento con Archivo...Nueva partida... o F5, o con Nueva partida... en el menú emergente que abre un clic derecho en cualquier punto del juego. La ventana Nueva partida ofrece dos modos: &apos;Contra un humano&apos; y &apos;Contra el ordenador&apos;.</translation>
+        <translation>Una partida nueva empieza en cualquier momento con Archivo...Nueva partida... o F5, o con Nueva partida... en el menú emergente que abre un clic derecho en cualquier punto del juego. La ventana Nueva partida ofrece dos modos: «Contra un humano» y «Contra el ordenador».</translation>
     </message>
     <message>
         <source>If playing against the computer, select the desired skill level:</source>
-        <translation>Para jugar contra el ordenador, elija el nivel deseado:</translation>
+        <translation>Para jugar contra el ordenador, elige el nivel que quieras:</translation>
     </message>
     <message>
         <source>       Amnestic:</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Type the players&apos; names and click OK. Cancel, or the window&apos;s close box, leaves the New Game window without starting a game.</source>
-        <translation>Escriba los nombres de los jugadores y haga clic en Aceptar. Cancelar, o el botón de cierre de la ventana, sale de la ventana Nueva partida sin empezar ninguna partida.</translation>
+        <translation>Escribe los nombres de los jugadores y haz clic en Aceptar. Cancelar, o el botón de cierre de la ventana, cierra la ventana Nueva partida sin empezar ninguna partida.</translation>
     </message>
     <message>
         <source>When a name is changed while the game runs from a disk that cannot hold the records file, the win, loss and tie totals of both players start again from zero with the new game. Otherwise the stored records of names already known are fetched and shown on the board.</source>
@@ -159,11 +159,11 @@
     </message>
     <message>
         <source>To play, click two squares; the same square cannot be chosen twice in one turn. A pop-up then tells whether the two squares match, and the move count goes up by one (and the match count too, for a match). Click OK to go on.</source>
-        <translation>Para jugar, haga clic en dos casillas; no se puede elegir la misma casilla dos veces en un turno. Una ventana indica entonces si las dos casillas forman pareja, y el número de turnos sube en uno (y también el de parejas, si hay pareja). Haga clic en Aceptar para seguir.</translation>
+        <translation>Para jugar, haz clic en dos casillas; no se puede elegir la misma casilla dos veces en un turno. Una ventana indica entonces si las dos casillas forman pareja, y el número de jugadas sube en uno (y también el de parejas, si hay pareja). Haz clic en Aceptar para seguir.</translation>
     </message>
     <message>
         <source>When playing against the computer, the computer then chooses its two squares at once, highlights them so that they can be looked over, and announces whether it found a match. Click OK to go on.</source>
-        <translation>Contra el ordenador, este elige enseguida sus dos casillas, las resalta para que se puedan ver y anuncia si ha encontrado pareja. Haga clic en Aceptar para seguir.</translation>
+        <translation>Contra el ordenador, este elige enseguida sus dos casillas, las resalta para que se puedan ver y anuncia si ha encontrado pareja. Haz clic en Aceptar para seguir.</translation>
     </message>
     <message>
         <source>When a match wins the game while squares are still left, the winner may start a new game or keep playing; when play goes on, a pop-up offers a new game once every square has been used.</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>To cheat and see every value, choose View...Cheat Mode (F12). Cheat mode can be switched on and off at any time while the game waits for a player to choose a square.</source>
-        <translation>Para hacer trampa y ver todos los valores, elija Ver...Modo trampa (F12). El modo trampa se activa y desactiva en cualquier momento mientras el juego espera a que un jugador elija una casilla.</translation>
+        <translation>Para hacer trampa y ver todos los valores, elige Ver...Modo trampa (F12). El modo trampa se activa y desactiva en cualquier momento mientras el juego espera a que un jugador elija una casilla.</translation>
     </message>
     <message>
         <source>1) Variable Grid Size</source>
@@ -235,11 +235,11 @@
     </message>
     <message>
         <source>When the game runs from a rewritable disk (not a CD), it keeps win, loss and tie records for up to 15 players and shows them together in a table that sorts by any column you click.</source>
-        <translation>Cuando el juego se ejecuta desde un disco grabable (no un CD), guarda las victorias, derrotas y empates de hasta 15 jugadores y los muestra juntos en una tabla que se ordena por la columna en la que se haga clic.</translation>
+        <translation>Cuando el juego se ejecuta desde un disco grabable (no un CD), guarda las victorias, derrotas y empates de hasta 15 jugadores y los muestra juntos en una tabla que se ordena por la columna en la que hagas clic.</translation>
     </message>
     <message>
         <source>7) Options (CTRL O)</source>
-        <translation>7) Opciones (CTRL O)</translation>
+        <translation>7) Opciones (Control+O)</translation>
     </message>
     <message>
         <source>A default start-up configuration can be stored; it is used each time the program starts and is made of:</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>       Grid Size            Computer Mode            Computer Skill Level</source>
-        <translation>       Tamaño del tablero            Modo ordenador            Nivel del ordenador</translation>
+        <translation>       Tamaño del tablero      Modo ordenador      Nivel del ordenador</translation>
     </message>
     <message>
         <source>8) New Game Displays Current Settings (F5)</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>9) Help and Statistics Window Position and Size is Retained (F1)</source>
-        <translation>9) Las ventanas de Ayuda y Estadísticas conservan su posición y tamaño (F1)</translation>
+        <translation>9) Ayuda y Estadísticas conservan su posición y tamaño (F1)</translation>
     </message>
     <message>
         <source>A Help or Statistics window that was moved or resized before it was closed opens again at the same place and in the same size.</source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>The Options window opens from File...Options or CTRL O and sets the default grid size, computer mode and computer skill level.</source>
-        <translation>La ventana Opciones se abre con Archivo...Opciones o CTRL O y fija el tamaño del tablero, el modo ordenador y el nivel del ordenador por defecto.</translation>
+        <translation>La ventana Opciones se abre con Archivo...Opciones o Control+O y fija el tamaño del tablero, el modo ordenador y el nivel del ordenador por defecto.</translation>
     </message>
     <message>
         <source>There are six grid sizes. Every square needs a partner, so the number of squares must be even; the grids with an odd number of rows leave out their centre square.</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Three names are never deleted: &apos;Computer&apos;, &apos;Anonymous 1&apos; and &apos;Anonymous 2&apos;. The two anonymous records start again at zero every time the program starts, while the computer&apos;s scores carry over from one run to the next.</source>
-        <translation>Tres nombres no se borran nunca: &apos;Computer&apos;, &apos;Anonymous 1&apos; y &apos;Anonymous 2&apos;. Los dos registros anónimos vuelven a cero cada vez que arranca el programa, mientras que los resultados del ordenador se conservan de una sesión a otra.</translation>
+        <translation>Tres nombres no se borran nunca: «Computer», «Anonymous 1» y «Anonymous 2». Los dos registros anónimos vuelven a cero cada vez que arranca el programa, mientras que los resultados del ordenador se conservan de una sesión a otra.</translation>
     </message>
     <message>
         <source>Names are put into title case (the first letter of each word a capital), so that names differing only in case are not taken for different players, and they are cut to 15 characters.</source>
@@ -323,11 +323,11 @@
     </message>
     <message>
         <source>Reset deletes the records of all players except &apos;Computer&apos;, &apos;Anonymous 1&apos; and &apos;Anonymous 2&apos;, and sets their W | L | T totals to 0.</source>
-        <translation>Restablecer borra los registros de todos los jugadores salvo &apos;Computer&apos;, &apos;Anonymous 1&apos; y &apos;Anonymous 2&apos;, y pone sus totales G | P | E a 0.</translation>
+        <translation>Restablecer borra los registros de todos los jugadores salvo «Computer», «Anonymous 1» y «Anonymous 2», y pone sus totales V | D | E a 0.</translation>
     </message>
     <message>
         <source>Statistics for a set of players need a rewritable disk. From a CD or another write-protected disk only the two current players are counted, and changing either name sets both players&apos; W | L | T scores to 0.</source>
-        <translation>Las estadísticas de un grupo de jugadores necesitan un disco grabable. Desde un CD u otro disco protegido contra escritura solo se cuentan los dos jugadores actuales, y cambiar cualquiera de los nombres pone a 0 los resultados G | P | E de ambos.</translation>
+        <translation>Las estadísticas de un grupo de jugadores necesitan un disco grabable. Desde un CD u otro disco protegido contra escritura solo se cuentan los dos jugadores actuales, y cambiar cualquiera de los nombres pone a 0 los resultados V | D | E de ambos.</translation>
     </message>
     <message>
         <source>Player 1 can play against the computer, which plays at one of five skill levels:</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>Cheat mode is most fun against the computer at Easy, Medium or Difficult: you can watch which squares it memorizes (red) and which it forgets, and whether it picks from memory or at random.</source>
-        <translation>El modo trampa es más divertido contra el ordenador en Fácil, Medio o Difícil: se ve qué casillas recuerda (en rojo) y cuáles olvida, y si elige de memoria o al azar.</translation>
+        <translation>El modo trampa es más divertido contra el ordenador en Fácil, Medio o Difícil: puedes ver qué casillas recuerda (en rojo) y cuáles olvida, y si elige de memoria o al azar.</translation>
     </message>
     <message>
         <source>Cheat mode is also a way to look over the board after a win or a tie: declining the new game on the pop-up that announces a winner, a tie or an empty grid keeps the board, and cheat mode then shows every value.</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Whether the computer memorizes a square is decided when the square is chosen, but its text turns red only when the computer&apos;s turn ends, as the player clicks &apos;OK&apos; on the &apos;Match = No&apos; pop-up. In cheat mode this shows whether the computer took its pair from memory or at random.</source>
-        <translation>Si el ordenador recuerda una casilla se decide al elegirla, pero su texto no se vuelve rojo hasta que acaba el turno del ordenador, cuando el jugador hace clic en &apos;Aceptar&apos; en la ventana &apos;Pareja = No&apos;. En modo trampa, así se ve si el ordenador sacó su pareja de la memoria o al azar.</translation>
+        <translation>Si el ordenador recuerda una casilla se decide al elegirla, pero su texto no se vuelve rojo hasta que acaba el turno del ordenador, cuando el jugador hace clic en «Aceptar» en la ventana «Pareja = No». En modo trampa, así se ve si el ordenador sacó su pareja de la memoria o al azar.</translation>
     </message>
     <message>
         <source>Squares out of play are disabled: their values are hidden and their background is grey. Cheat mode shows their values again, but a disabled square always draws its text grey, so memorized squares among them cannot be told apart; only squares still in play show red.</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>These notes speak of the 8 X 8 grid, but everything in them holds for every grid size. &apos;Square&apos; and &apos;card&apos; mean the same thing here.</source>
-        <translation>Estas notas hablan del tablero de 8 X 8, pero todo lo que dicen vale para cualquier tamaño. &apos;Casilla&apos; y &apos;carta&apos; significan aquí lo mismo.</translation>
+        <translation>Estas notas hablan del tablero de 8 X 8, pero todo lo que dicen vale para cualquier tamaño. «Casilla» y «carta» significan aquí lo mismo.</translation>
     </message>
     <message>
         <source>1) Assigning Random Numbers to the 8 X 8 Grid of Squares</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>       A 2 element label array which displays how many moves each player has made.</source>
-        <translation>       Un array de 2 etiquetas que muestra cuántos turnos ha jugado cada jugador.</translation>
+        <translation>       Un array de 2 etiquetas que muestra cuántas jugadas ha hecho cada jugador.</translation>
     </message>
     <message>
         <source>       lblWinPlayer()</source>
@@ -675,19 +675,19 @@
     </message>
     <message>
         <source>Mode Interactions</source>
-        <translation>Modos combinados</translation>
+        <translation>Interacción de modos</translation>
     </message>
     <message>
         <source>INTERACTION OF CHEAT MODE AND COMPUTER PLAY MODE</source>
-        <translation>INTERACCIÓN DEL MODO TRAMPA Y EL MODO ORDENADOR</translation>
+        <translation>INTERACCIÓN DE MODOS: TRAMPA Y ORDENADOR</translation>
     </message>
     <message>
         <source>Programming Notes</source>
-        <translation>Notas técnicas</translation>
+        <translation>Notas de programación</translation>
     </message>
     <message>
         <source>PROGRAMMING</source>
-        <translation>PROGRAMACIÓN</translation>
+        <translation>NOTAS DE PROGRAMACIÓN</translation>
     </message>
     <message>
         <source>CONCENTRATION  HELP  FILE</source>
@@ -695,7 +695,7 @@
     </message>
     <message>
         <source>Please select a subject by clicking on a topic in the left column.</source>
-        <translation>Elija un tema haciendo clic en la columna de la izquierda.</translation>
+        <translation>Elige un tema haciendo clic en la columna de la izquierda.</translation>
     </message>
     <message>
         <source>The settings file, DefaultSettings.dat, lies in the same directory as the program&apos;s executable, TalvoConcentration, when the game runs from the folder it was built in. An installed game keeps it in the user&apos;s data folder instead: ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
@@ -717,7 +717,7 @@
     <name>NameCheck</name>
     <message>
         <source>Please select or enter a new name.</source>
-        <translation>Elija un nombre o escriba uno nuevo.</translation>
+        <translation>Elige un nombre o escribe uno nuevo.</translation>
     </message>
     <message>
         <source>Missing Name</source>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>Human player can not use &apos;Computer&apos; name.</source>
-        <translation>Un jugador humano no puede llamarse &apos;Computer&apos;.</translation>
+        <translation>Un jugador humano no puede llamarse «Computer».</translation>
     </message>
     <message>
         <source>Illegal Name</source>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>Player %1 can&apos;t be &apos;Anonymous %2&apos;.</source>
-        <translation>El jugador %1 no puede ser &apos;Anonymous %2&apos;.</translation>
+        <translation>El jugador %1 no puede ser «Anonymous %2».</translation>
     </message>
     <message>
         <source>Players can&apos;t have the same name.</source>
@@ -748,19 +748,25 @@
     <name>ResultPopup</name>
     <message>
         <source>Congratulations, %1, you have a match!</source>
-        <translation>¡Enhorabuena, %1, tienes pareja!</translation>
+        <translation>¡Enhorabuena, %1, has encontrado pareja!</translation>
     </message>
     <message>
         <source>Sorry, %1, no match.</source>
         <translation>Lo siento, %1, no hay pareja.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, you win with %2 matches!</source>
-        <translation>¡%1, ganas con %2 parejas!</translation>
+        <translation>
+            <numerusform>¡%1, ganas con %2 pareja!</numerusform>
+            <numerusform>¡%1, ganas con %2 parejas!</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>It&apos;s a tie, with %1 matches each.</source>
-        <translation>Empate, con %1 parejas cada uno.</translation>
+        <translation>
+            <numerusform>Empate, con %1 pareja cada uno.</numerusform>
+            <numerusform>Empate, con %1 parejas cada uno.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There are no more squares left to select.</source>
@@ -948,15 +954,15 @@
     </message>
     <message>
         <source>Win</source>
-        <translation>Gan.</translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation>Perd.</translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Tie</source>
-        <translation>Emp.</translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>Avg</source>
@@ -1033,11 +1039,11 @@
     </message>
     <message>
         <source>Free to play, with no warranty.</source>
-        <translation>Juego libre, sin ninguna garantía.</translation>
+        <translation>Juego gratuito, sin ninguna garantía.</translation>
     </message>
     <message>
         <source>Thinker logo drawn for Talvo.</source>
-        <translation>Pensador dibujado para Talvo.</translation>
+        <translation>Logo del pensador creado para Talvo.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1085,15 +1091,15 @@
     </message>
     <message>
         <source>Moves</source>
-        <translation>Turnos</translation>
+        <translation>Jugad.</translation>
     </message>
     <message>
         <source>W</source>
-        <translation>G</translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>L</source>
-        <translation>P</translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>T</source>
@@ -1101,7 +1107,7 @@
     </message>
     <message>
         <source>Win, Loss &amp; Tie for current pair of players.</source>
-        <translation>Ganadas, perdidas y empatadas de los dos jugadores actuales.</translation>
+        <translation>Victorias, derrotas y empates de los dos jugadores actuales.</translation>
     </message>
     <message>
         <source>Player 2</source>
@@ -1117,7 +1123,7 @@
     </message>
     <message>
         <source>Moves of %1</source>
-        <translation>Turnos de %1</translation>
+        <translation>Jugadas de %1</translation>
     </message>
     <message>
         <source>Wins of %1</source>
@@ -1197,7 +1203,7 @@ Los registros, las estadísticas y las opciones quedan desactivados hasta que Co
     </message>
     <message>
         <source>Do you really want to print?          </source>
-        <translation>¿Seguro que quiere imprimir?          </translation>
+        <translation>¿Seguro que quieres imprimir?          </translation>
     </message>
     <message>
         <source>Print ?</source>
@@ -1205,7 +1211,7 @@ Los registros, las estadísticas y las opciones quedan desactivados hasta que Co
     </message>
     <message>
         <source> Do you really want to quit Concentration?     </source>
-        <translation> ¿Seguro que quiere salir de Concentration?     </translation>
+        <translation> ¿Seguro que quieres salir de Concentration?     </translation>
     </message>
     <message>
         <source>Quit Concentration?</source>
@@ -1285,7 +1291,7 @@ This game session was probably started from a CDROM or some other write protecte
 
 Los registros solo se guardan si Concentration se ejecuta desde un disco grabable, como un disco duro o un disquete.
 
-Esta partida se inició seguramente desde un CD-ROM u otro disco protegido contra escritura, que no permite guardar el archivo de jugadores.</translation>
+Esta partida se inició seguramente desde un CD‑ROM u otro disco protegido contra escritura, que no permite guardar el archivo de jugadores.</translation>
     </message>
     <message>
         <source>Click &apos;Update&apos; or F12 to view the latest records.
@@ -1293,11 +1299,11 @@ Click in each column to sort the records.
 
 Click &apos;Reset&apos; to reset the three default player&apos;s
 Win | Loss | Tie scores to 0 | 0 | 0 , and delete all the custom name records. See Help (F1).</source>
-        <translation>&apos;Actualizar&apos; o F12 muestra los últimos registros.
+        <translation>«Actualizar» o F12 muestra los últimos registros.
 Un clic en una columna ordena la lista.
 
-&apos;Restablecer&apos; pone a los tres jugadores fijos en
-G | P | E = 0 | 0 | 0 y borra los demás nombres. Vea la Ayuda (F1).</translation>
+«Restablecer» pone a los tres jugadores fijos en
+V | D | E = 0 | 0 | 0 y borra los demás nombres. Consulta la Ayuda (F1).</translation>
     </message>
     <message>
         <source>&amp;Update</source>
@@ -1322,7 +1328,7 @@ Do you really want to delete all the player records?
 
 Se pondrá a cero el registro del ordenador y se borrarán los registros de todos los demás jugadores.
 
-¿Seguro que quiere borrar todos los registros de jugadores?
+¿Seguro que quieres borrar todos los registros de jugadores?
 </translation>
     </message>
     <message>
@@ -1331,11 +1337,11 @@ Se pondrá a cero el registro del ordenador y se borrarán los registros de todo
     </message>
     <message>
         <source>Records</source>
-        <translation>Resultados</translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <source>Sorts the records by this column.</source>
-        <translation>Ordena los resultados por esta columna.</translation>
+        <translation>Ordena los registros por esta columna.</translation>
     </message>
     <message>
         <source>Sorted by %1.</source>

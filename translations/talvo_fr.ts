@@ -5,7 +5,7 @@
     <name>BoardLook</name>
     <message>
         <source>Please select File...New Game (F5)</source>
-        <translation>Choisir Fichier...Nouvelle partie (F5)</translation>
+        <translation>Ouvrez Fichier...Nouvelle partie (F5)</translation>
     </message>
     <message>
         <source>(Skill Level)</source>
@@ -20,7 +20,7 @@
     <name>BoardSpeech</name>
     <message>
         <source>Row %1, column %2: %3</source>
-        <translation>Ligne %1, colonne %2 : %3</translation>
+        <translation>Ligne %1, colonne %2 : %3</translation>
     </message>
     <message>
         <source>Row %1, column %2, face down, cheat mode shows %3</source>
@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>Row %1, column %2: %3.</source>
-        <translation>Ligne %1, colonne %2 : %3.</translation>
+        <translation>Ligne %1, colonne %2 : %3.</translation>
     </message>
     <message>
         <source>%1 turned up row %2, column %3: %4, and row %5, column %6: %7.</source>
-        <translation>%1 a retourné ligne %2, colonne %3 : %4, et ligne %5, colonne %6 : %7.</translation>
+        <translation>%1 a retourné ligne %2, colonne %3 : %4, et ligne %5, colonne %6 : %7.</translation>
     </message>
     <message>
         <source>%1&apos;s turn.</source>
@@ -72,11 +72,11 @@
     </message>
     <message>
         <source>No game is dealt yet: F5 starts a new game.</source>
-        <translation>Aucune partie n&apos;est encore distribuée : F5 lance une nouvelle partie.</translation>
+        <translation>Aucune partie n&apos;est encore distribuée : F5 lance une nouvelle partie.</translation>
     </message>
     <message>
         <source>Cheat mode on: every square shows its number.</source>
-        <translation>Mode triche activé : chaque case montre son nombre.</translation>
+        <translation>Mode triche activé : chaque case montre son nombre.</translation>
     </message>
     <message>
         <source>Cheat mode off.</source>
@@ -84,34 +84,34 @@
     </message>
     <message>
         <source>%1: matches %2, moves %3, wins %4, losses %5, ties %6.</source>
-        <translation>%1 : paires %2, coups %3, victoires %4, défaites %5, égalités %6.</translation>
+        <translation>%1 : paires %2, coups %3, victoires %4, défaites %5, égalités %6.</translation>
     </message>
 </context>
 <context>
     <name>HelpTopics</name>
     <message>
         <source>Two players take turns choosing two squares, one at a time. A chosen square turns from cyan to yellow and shows its number. A player who remembers where the partner of the first square lies can choose it; otherwise the second square is a guess.</source>
-        <translation>Les joueurs retournent chacun à leur tour deux cases, l&apos;une après l&apos;autre. Une case choisie passe du cyan au jaune et montre son nombre. Un joueur qui se souvient où se trouve la jumelle de la première case peut la choisir ; sinon, la seconde case est tirée au hasard.</translation>
+        <translation>Les joueurs retournent chacun à leur tour deux cases, l&apos;une après l&apos;autre. Une case choisie passe du cyan au jaune et montre son nombre. Un joueur qui se souvient où se trouve la jumelle de la première case peut la choisir ; sinon, la seconde case est tirée au hasard.</translation>
     </message>
     <message>
         <source>A matching pair scores one point and leaves play: both squares turn from yellow to grey and can no longer be chosen. A pair that does not match turns back to question marks on cyan, and either player may choose those squares again.</source>
-        <translation>Une paire identique rapporte un point et quitte le jeu : les deux cases passent du jaune au gris et ne peuvent plus être choisies. Deux cases qui ne forment pas une paire redeviennent des points d&apos;interrogation sur fond cyan, et chaque joueur peut les choisir de nouveau.</translation>
+        <translation>Une paire identique rapporte un point et quitte le jeu : les deux cases passent du jaune au gris et ne peuvent plus être choisies. Deux cases qui ne forment pas une paire redeviennent des points d&apos;interrogation sur fond cyan, et chaque joueur peut les choisir de nouveau.</translation>
     </message>
     <message>
         <source>On the 8 X 8 grid there are 64 squares and 32 matches. The first player to collect 17 matches wins; when each player has 16, no squares are left and the game is a draw (a tie).</source>
-        <translation>La grille 8 X 8 compte 64 cases et 32 paires. Le premier joueur qui réunit 17 paires gagne ; si chaque joueur en a 16, il ne reste aucune case et la partie se termine par une égalité.</translation>
+        <translation>La grille 8 X 8 compte 64 cases et 32 paires. Le premier joueur qui réunit 17 paires gagne ; si chaque joueur en a 16, il ne reste aucune case et la partie se termine par une égalité.</translation>
     </message>
     <message>
         <source>A new game can be started at any time with File...New Game... or F5, or with New Game... on the pop-up menu that a right click anywhere on the game opens. The New Game window offers two modes, &apos;Human vs. Human&apos; and &apos;Human vs. Computer&apos;.</source>
-        <translation>Une nouvelle partie commence à tout moment avec Fichier...Nouvelle partie... ou F5, ou avec Nouvelle partie... dans le menu contextuel qu&apos;ouvre un clic droit n&apos;importe où sur le jeu. La fenêtre Nouvelle partie propose deux modes : &apos;Humain vs humain&apos; et &apos;Humain vs ordinateur&apos;.</translation>
+        <translation>Une nouvelle partie commence à tout moment avec Fichier...Nouvelle partie... ou F5, ou avec Nouvelle partie... dans le menu contextuel qu&apos;ouvre un clic droit n&apos;importe où sur le jeu. La fenêtre Nouvelle partie propose deux modes : « Humain vs humain » et « Humain vs ordinateur ».</translation>
     </message>
     <message>
         <source>If playing against the computer, select the desired skill level:</source>
-        <translation>Pour jouer contre l&apos;ordinateur, choisissez le niveau voulu :</translation>
+        <translation>Pour jouer contre l&apos;ordinateur, choisissez le niveau voulu :</translation>
     </message>
     <message>
         <source>       Amnestic:</source>
-        <translation>       Distrait :</translation>
+        <translation>       Distrait :</translation>
     </message>
     <message>
         <source>       Computer remembers the value of none of the viewed squares</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>       Easy:</source>
-        <translation>       Facile :</translation>
+        <translation>       Facile :</translation>
     </message>
     <message>
         <source>       Computer remembers the value of 10% of the viewed squares</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>       Medium:</source>
-        <translation>       Moyen :</translation>
+        <translation>       Moyen :</translation>
     </message>
     <message>
         <source>       Computer remembers the value of 25% of the viewed squares</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>       Difficult:</source>
-        <translation>       Difficile :</translation>
+        <translation>       Difficile :</translation>
     </message>
     <message>
         <source>       Computer remembers the value of 50% of the viewed squares</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>       Savant:</source>
-        <translation>       Savant :</translation>
+        <translation>       Savant :</translation>
     </message>
     <message>
         <source>       Computer remembers the value of all of the viewed squares</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>To play, click two squares; the same square cannot be chosen twice in one turn. A pop-up then tells whether the two squares match, and the move count goes up by one (and the match count too, for a match). Click OK to go on.</source>
-        <translation>Pour jouer, cliquez sur deux cases ; la même case ne peut pas être choisie deux fois dans un tour. Une fenêtre indique alors si les deux cases forment une paire, et le nombre de coups augmente d&apos;un (ainsi que le nombre de paires, en cas de paire). Cliquez sur OK pour continuer.</translation>
+        <translation>Pour jouer, cliquez sur deux cases ; la même case ne peut pas être choisie deux fois dans un tour. Une fenêtre indique alors si les deux cases forment une paire, et le nombre de coups augmente d&apos;un (ainsi que le nombre de paires, en cas de paire). Cliquez sur OK pour continuer.</translation>
     </message>
     <message>
         <source>When playing against the computer, the computer then chooses its two squares at once, highlights them so that they can be looked over, and announces whether it found a match. Click OK to go on.</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>When a match wins the game while squares are still left, the winner may start a new game or keep playing; when play goes on, a pop-up offers a new game once every square has been used.</source>
-        <translation>Quand une paire décide de la partie alors qu&apos;il reste des cases, le gagnant peut commencer une nouvelle partie ou continuer à jouer ; en continuant, une fenêtre propose une nouvelle partie dès que toutes les cases ont été utilisées.</translation>
+        <translation>Quand une paire décide de la partie alors qu&apos;il reste des cases, le gagnant peut commencer une nouvelle partie ou continuer à jouer ; en continuant, une fenêtre propose une nouvelle partie dès que toutes les cases ont été utilisées.</translation>
     </message>
     <message>
         <source>To cheat and see every value, choose View...Cheat Mode (F12). Cheat mode can be switched on and off at any time while the game waits for a player to choose a square.</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Players can choose from six different grid sizes:</source>
-        <translation>Les joueurs ont le choix entre six tailles de grille :</translation>
+        <translation>Les joueurs ont le choix entre six tailles de grille :</translation>
     </message>
     <message>
         <source>       3 X 3  -    8 squares                     6 X 6  -  36 squares</source>
@@ -207,11 +207,11 @@
     </message>
     <message>
         <source>On its turn the computer first looks among the squares it has memorized for a pair. Failing that, it picks a square at random and looks in its memory for that square&apos;s partner; failing that too, it picks the second square at random.</source>
-        <translation>À son tour, l&apos;ordinateur cherche d&apos;abord une paire parmi les cases qu&apos;il a retenues. À défaut, il choisit une case au hasard et cherche dans sa mémoire la jumelle de cette case ; à défaut encore, il choisit la seconde case au hasard.</translation>
+        <translation>À son tour, l&apos;ordinateur cherche d&apos;abord une paire parmi les cases qu&apos;il a retenues. À défaut, il choisit une case au hasard et cherche dans sa mémoire la jumelle de cette case ; à défaut encore, il choisit la seconde case au hasard.</translation>
     </message>
     <message>
         <source>Squares the computer picks at random show the usual grey text; squares it picks from memory show red text.</source>
-        <translation>Les cases que l&apos;ordinateur choisit au hasard ont le texte gris habituel ; celles qu&apos;il tire de sa mémoire ont un texte rouge.</translation>
+        <translation>Les cases que l&apos;ordinateur choisit au hasard ont le texte gris habituel ; celles qu&apos;il tire de sa mémoire ont un texte rouge.</translation>
     </message>
     <message>
         <source>4) Variable Computer Skill Level</source>
@@ -239,19 +239,19 @@
     </message>
     <message>
         <source>7) Options (CTRL O)</source>
-        <translation>7) Options (CTRL O)</translation>
+        <translation>7) Options (Ctrl+O)</translation>
     </message>
     <message>
         <source>A default start-up configuration can be stored; it is used each time the program starts and is made of:</source>
-        <translation>Une configuration de démarrage peut être enregistrée ; elle sert à chaque lancement du programme et comprend :</translation>
+        <translation>Une configuration de démarrage peut être enregistrée ; elle sert à chaque lancement du programme et comprend :</translation>
     </message>
     <message>
         <source>       Grid Size            Computer Mode            Computer Skill Level</source>
-        <translation>       Taille de la grille            Mode ordinateur            Niveau de l&apos;ordinateur</translation>
+        <translation>       Taille de la grille      Mode ordinateur      Niveau de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>8) New Game Displays Current Settings (F5)</source>
-        <translation>8) Nouvelle partie affiche les réglages actuels (F5)</translation>
+        <translation>8) La fenêtre Nouvelle partie affiche les réglages actuels (F5)</translation>
     </message>
     <message>
         <source>The New Game window opens with the current mode and player names. Changes abandoned with Cancel or the close box are discarded, and the current settings appear again the next time the window opens.</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>9) Help and Statistics Window Position and Size is Retained (F1)</source>
-        <translation>9) Les fenêtres Aide et Statistiques gardent leur position et leur taille (F1)</translation>
+        <translation>9) Fenêtres Aide et Statistiques : position et taille conservées (F1)</translation>
     </message>
     <message>
         <source>A Help or Statistics window that was moved or resized before it was closed opens again at the same place and in the same size.</source>
@@ -271,11 +271,11 @@
     </message>
     <message>
         <source>The Options window opens from File...Options or CTRL O and sets the default grid size, computer mode and computer skill level.</source>
-        <translation>La fenêtre Options s&apos;ouvre par Fichier...Options ou CTRL O et fixe la taille de grille, le mode ordinateur et le niveau de l&apos;ordinateur par défaut.</translation>
+        <translation>La fenêtre Options s&apos;ouvre par Fichier...Options ou Ctrl+O et fixe la taille de grille, le mode ordinateur et le niveau de l&apos;ordinateur par défaut.</translation>
     </message>
     <message>
         <source>There are six grid sizes. Every square needs a partner, so the number of squares must be even; the grids with an odd number of rows leave out their centre square.</source>
-        <translation>Il existe six tailles de grille. Chaque case a besoin d&apos;une jumelle, le nombre de cases doit donc être pair ; les grilles à nombre impair de lignes laissent de côté leur case centrale.</translation>
+        <translation>Il existe six tailles de grille. Chaque case a besoin d&apos;une jumelle, le nombre de cases doit donc être pair ; les grilles à nombre impair de lignes laissent de côté leur case centrale.</translation>
     </message>
     <message>
         <source>       3 X 3  -    8 squares</source>
@@ -303,11 +303,11 @@
     </message>
     <message>
         <source>When a new game starts (F5), each player picks a name from the list of players or types a new one. Up to 15 different names are stored; when 15 exist and a new name is entered, the name used least recently is deleted to make room.</source>
-        <translation>Au début d&apos;une nouvelle partie (F5), chaque joueur choisit un nom dans la liste des joueurs ou en saisit un nouveau. Jusqu&apos;à 15 noms différents sont conservés ; quand il y en a 15 et qu&apos;un nouveau nom est saisi, le nom utilisé le moins récemment est effacé pour faire de la place.</translation>
+        <translation>Au début d&apos;une nouvelle partie (F5), chaque joueur choisit un nom dans la liste des joueurs ou en saisit un nouveau. Jusqu&apos;à 15 noms différents sont conservés ; quand il y en a 15 et qu&apos;un nouveau nom est saisi, le nom utilisé le moins récemment est effacé pour faire de la place.</translation>
     </message>
     <message>
         <source>Three names are never deleted: &apos;Computer&apos;, &apos;Anonymous 1&apos; and &apos;Anonymous 2&apos;. The two anonymous records start again at zero every time the program starts, while the computer&apos;s scores carry over from one run to the next.</source>
-        <translation>Trois noms ne sont jamais effacés : &apos;Computer&apos;, &apos;Anonymous 1&apos; et &apos;Anonymous 2&apos;. Les deux fiches anonymes repartent de zéro à chaque lancement du programme, tandis que les scores de l&apos;ordinateur sont conservés d&apos;un lancement à l&apos;autre.</translation>
+        <translation>Trois noms ne sont jamais effacés : « Computer », « Anonymous 1 » et « Anonymous 2 ». Les deux fiches anonymes repartent de zéro à chaque lancement du programme, tandis que les scores de l&apos;ordinateur sont conservés d&apos;un lancement à l&apos;autre.</translation>
     </message>
     <message>
         <source>Names are put into title case (the first letter of each word a capital), so that names differing only in case are not taken for different players, and they are cut to 15 characters.</source>
@@ -319,11 +319,11 @@
     </message>
     <message>
         <source>Update loads the latest statistics. A new name enters the records file as soon as a game starts with it, so it can appear in the table before its first game ends.</source>
-        <translation>Actualiser charge les dernières statistiques. Un nouveau nom entre dans le fichier des joueurs dès qu&apos;une partie commence avec lui ; il peut donc apparaître dans le tableau avant la fin de sa première partie.</translation>
+        <translation>Actualiser charge les dernières statistiques. Un nouveau nom entre dans le fichier des joueurs dès qu&apos;une partie commence avec lui ; il peut donc apparaître dans le tableau avant la fin de sa première partie.</translation>
     </message>
     <message>
         <source>Reset deletes the records of all players except &apos;Computer&apos;, &apos;Anonymous 1&apos; and &apos;Anonymous 2&apos;, and sets their W | L | T totals to 0.</source>
-        <translation>Réinitialiser efface les fiches de tous les joueurs sauf &apos;Computer&apos;, &apos;Anonymous 1&apos; et &apos;Anonymous 2&apos;, et remet leurs totaux V | D | E à 0.</translation>
+        <translation>Réinitialiser efface les fiches de tous les joueurs sauf « Computer », « Anonymous 1 » et « Anonymous 2 », et remet leurs totaux V | D | E à 0.</translation>
     </message>
     <message>
         <source>Statistics for a set of players need a rewritable disk. From a CD or another write-protected disk only the two current players are counted, and changing either name sets both players&apos; W | L | T scores to 0.</source>
@@ -331,15 +331,15 @@
     </message>
     <message>
         <source>Player 1 can play against the computer, which plays at one of five skill levels:</source>
-        <translation>Le joueur 1 peut jouer contre l&apos;ordinateur, qui joue à l&apos;un des cinq niveaux :</translation>
+        <translation>Le joueur 1 peut jouer contre l&apos;ordinateur, qui joue à l&apos;un des cinq niveaux :</translation>
     </message>
     <message>
         <source>On its turn the computer first looks among its memorized values for a pair. Failing that, it picks a random square from the squares still in play whose values it does not know, and looks in its memory for that square&apos;s partner; failing that too, it picks a second unknown square.</source>
-        <translation>À son tour, l&apos;ordinateur cherche d&apos;abord une paire parmi les valeurs qu&apos;il a retenues. À défaut, il choisit au hasard une case encore en jeu dont il ne connaît pas la valeur et cherche dans sa mémoire la jumelle de cette case ; à défaut encore, il choisit une seconde case inconnue.</translation>
+        <translation>À son tour, l&apos;ordinateur cherche d&apos;abord une paire parmi les valeurs qu&apos;il a retenues. À défaut, il choisit au hasard une case encore en jeu dont il ne connaît pas la valeur et cherche dans sa mémoire la jumelle de cette case ; à défaut encore, il choisit une seconde case inconnue.</translation>
     </message>
     <message>
         <source>Squares the computer chooses at random show the default grey text; squares chosen from memory show red text.</source>
-        <translation>Les cases que l&apos;ordinateur choisit au hasard ont le texte gris par défaut ; celles qu&apos;il tire de sa mémoire ont un texte rouge.</translation>
+        <translation>Les cases que l&apos;ordinateur choisit au hasard ont le texte gris par défaut ; celles qu&apos;il tire de sa mémoire ont un texte rouge.</translation>
     </message>
     <message>
         <source>At Easy, Medium and Difficult the computer remembers only 10 %, 25 % and 50 % of the squares it sees. The share is fixed for each level, but which squares are remembered is left to chance and differs from game to game.</source>
@@ -355,27 +355,27 @@
     </message>
     <message>
         <source>Against the computer, a square still in play whose value the computer has memorized shows red text; the other squares in play show grey text.</source>
-        <translation>Contre l&apos;ordinateur, une case encore en jeu dont l&apos;ordinateur a retenu la valeur a un texte rouge ; les autres cases en jeu ont un texte gris.</translation>
+        <translation>Contre l&apos;ordinateur, une case encore en jeu dont l&apos;ordinateur a retenu la valeur a un texte rouge ; les autres cases en jeu ont un texte gris.</translation>
     </message>
     <message>
         <source>Cheat mode is most fun against the computer at Easy, Medium or Difficult: you can watch which squares it memorizes (red) and which it forgets, and whether it picks from memory or at random.</source>
-        <translation>Le mode triche est le plus amusant contre l&apos;ordinateur aux niveaux Facile, Moyen ou Difficile : on voit quelles cases il retient (en rouge) et lesquelles il oublie, et s&apos;il choisit de mémoire ou au hasard.</translation>
+        <translation>Le mode triche est le plus amusant contre l&apos;ordinateur aux niveaux Facile, Moyen ou Difficile : on voit quelles cases il retient (en rouge) et lesquelles il oublie, et s&apos;il choisit de mémoire ou au hasard.</translation>
     </message>
     <message>
         <source>Cheat mode is also a way to look over the board after a win or a tie: declining the new game on the pop-up that announces a winner, a tie or an empty grid keeps the board, and cheat mode then shows every value.</source>
-        <translation>Le mode triche permet aussi d&apos;examiner le plateau après une victoire ou une égalité : refuser la nouvelle partie dans la fenêtre qui annonce un gagnant, une égalité ou une grille vide garde le plateau, et le mode triche montre alors toutes les valeurs.</translation>
+        <translation>Le mode triche permet aussi d&apos;examiner le plateau après une victoire ou une égalité : refuser la nouvelle partie dans la fenêtre qui annonce un gagnant, une égalité ou une grille vide garde le plateau, et le mode triche montre alors toutes les valeurs.</translation>
     </message>
     <message>
         <source>Whether the computer memorizes a square is decided when the square is chosen, but its text turns red only when the computer&apos;s turn ends, as the player clicks &apos;OK&apos; on the &apos;Match = No&apos; pop-up. In cheat mode this shows whether the computer took its pair from memory or at random.</source>
-        <translation>Le choix de retenir une case se fait quand la case est choisie, mais son texte ne devient rouge qu&apos;à la fin du tour de l&apos;ordinateur, quand le joueur clique sur &apos;OK&apos; dans la fenêtre &apos;Paire = Non&apos;. En mode triche, cela montre si l&apos;ordinateur a tiré sa paire de sa mémoire ou du hasard.</translation>
+        <translation>Le choix de retenir une case se fait quand la case est choisie, mais son texte ne devient rouge qu&apos;à la fin du tour de l&apos;ordinateur, quand le joueur clique sur « OK » dans la fenêtre « Paire = Non ». En mode triche, cela montre si l&apos;ordinateur a tiré sa paire de sa mémoire ou du hasard.</translation>
     </message>
     <message>
         <source>Squares out of play are disabled: their values are hidden and their background is grey. Cheat mode shows their values again, but a disabled square always draws its text grey, so memorized squares among them cannot be told apart; only squares still in play show red.</source>
-        <translation>Les cases hors jeu sont désactivées : leurs valeurs sont cachées et leur fond est gris. Le mode triche montre de nouveau leurs valeurs, mais une case désactivée affiche toujours son texte en gris ; on ne peut donc pas y distinguer les cases retenues, seules les cases encore en jeu s&apos;affichent en rouge.</translation>
+        <translation>Les cases hors jeu sont désactivées : leurs valeurs sont cachées et leur fond est gris. Le mode triche montre de nouveau leurs valeurs, mais une case désactivée affiche toujours son texte en gris ; on ne peut donc pas y distinguer les cases retenues, seules les cases encore en jeu s&apos;affichent en rouge.</translation>
     </message>
     <message>
         <source>These notes speak of the 8 X 8 grid, but everything in them holds for every grid size. &apos;Square&apos; and &apos;card&apos; mean the same thing here.</source>
-        <translation>Ces notes parlent de la grille 8 X 8, mais tout ce qu&apos;elles disent vaut pour toutes les tailles. &apos;Case&apos; et &apos;carte&apos; y désignent la même chose.</translation>
+        <translation>Ces notes parlent de la grille 8 X 8, mais tout ce qu&apos;elles disent vaut pour toutes les tailles. « Case » et « carte » y désignent la même chose.</translation>
     </message>
     <message>
         <source>1) Assigning Random Numbers to the 8 X 8 Grid of Squares</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>Two arrays and one variable deal the deck:</source>
-        <translation>Deux tableaux et une variable distribuent le jeu de cartes :</translation>
+        <translation>Deux tableaux et une variable distribuent le jeu de cartes :</translation>
     </message>
     <message>
         <source>       intCardDeck()</source>
@@ -403,15 +403,15 @@
     </message>
     <message>
         <source>First card: intRemainingDeckSize is set to 64. A random number from 1 to 64 picks an element of intCardDeck, whose value goes to element 64 of mintDealtCards; the picked element is then overwritten with element 64, and intRemainingDeckSize drops to 63.</source>
-        <translation>Première carte : intRemainingDeckSize vaut 64. Un nombre aléatoire de 1 à 64 choisit un élément de intCardDeck, dont la valeur va dans l&apos;élément 64 de mintDealtCards ; l&apos;élément choisi est ensuite remplacé par l&apos;élément 64, et intRemainingDeckSize descend à 63.</translation>
+        <translation>Première carte : intRemainingDeckSize vaut 64. Un nombre aléatoire de 1 à 64 choisit un élément de intCardDeck, dont la valeur va dans l&apos;élément 64 de mintDealtCards ; l&apos;élément choisi est ensuite remplacé par l&apos;élément 64, et intRemainingDeckSize descend à 63.</translation>
     </message>
     <message>
         <source>Second card: a random number from 1 to 63 picks one of the first 63 elements. Its value goes to element 63 of mintDealtCards, the picked element takes the value of element 63, and the deck size drops to 62.</source>
-        <translation>Deuxième carte : un nombre aléatoire de 1 à 63 choisit l&apos;un des 63 premiers éléments. Sa valeur va dans l&apos;élément 63 de mintDealtCards, l&apos;élément choisi prend la valeur de l&apos;élément 63, et la taille du jeu descend à 62.</translation>
+        <translation>Deuxième carte : un nombre aléatoire de 1 à 63 choisit l&apos;un des 63 premiers éléments. Sa valeur va dans l&apos;élément 63 de mintDealtCards, l&apos;élément choisi prend la valeur de l&apos;élément 63, et la taille du jeu descend à 62.</translation>
     </message>
     <message>
         <source>And so on for every card: each picked element is replaced by the last element of the shrinking deck, until the last card has been dealt.</source>
-        <translation>Et ainsi de suite pour chaque carte : chaque élément choisi est remplacé par le dernier élément du jeu qui rétrécit, jusqu&apos;à ce que la dernière carte soit distribuée.</translation>
+        <translation>Et ainsi de suite pour chaque carte : chaque élément choisi est remplacé par le dernier élément du jeu qui rétrécit, jusqu&apos;à ce que la dernière carte soit distribuée.</translation>
     </message>
     <message>
         <source>2) Playing Against the Computer</source>
@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>In computer mode two arrays and one variable keep track of the cards in play:</source>
-        <translation>En mode ordinateur, deux tableaux et une variable suivent les cartes en jeu :</translation>
+        <translation>En mode ordinateur, deux tableaux et une variable suivent les cartes en jeu :</translation>
     </message>
     <message>
         <source>       mintComputerMemorizedCards()</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>Each element of mintComputerMemorizedCards is in one of three states:</source>
-        <translation>Chaque élément de mintComputerMemorizedCards est dans l&apos;un de trois états :</translation>
+        <translation>Chaque élément de mintComputerMemorizedCards est dans l&apos;un de trois états :</translation>
     </message>
     <message>
         <source>       -1             Card is out of play</source>
@@ -451,15 +451,15 @@
     </message>
     <message>
         <source>Whenever either player selects a card, a random number from 0 up to (but not including) 1 is compared with the rate of the skill level. If it is smaller, the card&apos;s value is stored in the card&apos;s element; otherwise the element stays 0. A card that is matched and taken out of play gets -1.</source>
-        <translation>Chaque fois qu&apos;un joueur choisit une carte, un nombre aléatoire de 0 jusqu&apos;à 1 (exclu) est comparé au taux du niveau. S&apos;il est plus petit, la valeur de la carte est enregistrée dans son élément ; sinon l&apos;élément reste à 0. Une carte appariée et retirée du jeu reçoit -1.</translation>
+        <translation>Chaque fois qu&apos;un joueur choisit une carte, un nombre aléatoire de 0 jusqu&apos;à 1 (exclu) est comparé au taux du niveau. S&apos;il est plus petit, la valeur de la carte est enregistrée dans son élément ; sinon l&apos;élément reste à 0. Une carte appariée et retirée du jeu reçoit -1.</translation>
     </message>
     <message>
         <source>On its turn the computer first searches mintComputerMemorizedCards for a pair and takes it if there is one; otherwise it picks at random from the unknown cards listed in mintUnknownCardsLocation.</source>
-        <translation>À son tour, l&apos;ordinateur cherche d&apos;abord une paire dans mintComputerMemorizedCards et la prend s&apos;il en trouve une ; sinon il choisit au hasard parmi les cartes inconnues listées dans mintUnknownCardsLocation.</translation>
+        <translation>À son tour, l&apos;ordinateur cherche d&apos;abord une paire dans mintComputerMemorizedCards et la prend s&apos;il en trouve une ; sinon il choisit au hasard parmi les cartes inconnues listées dans mintUnknownCardsLocation.</translation>
     </message>
     <message>
         <source>mintUnknownCardsLocation is a lookup table of the cards in play whose values the computer has not memorized. Every new game sets it to:</source>
-        <translation>mintUnknownCardsLocation est une table des cartes en jeu dont l&apos;ordinateur n&apos;a pas retenu la valeur. Chaque nouvelle partie la remplit ainsi :</translation>
+        <translation>mintUnknownCardsLocation est une table des cartes en jeu dont l&apos;ordinateur n&apos;a pas retenu la valeur. Chaque nouvelle partie la remplit ainsi :</translation>
     </message>
     <message>
         <source>       mintUnknownCardsLocation(1)   = 1</source>
@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>Worked example: when card 7 is the first card to be memorized or taken out of play, element 7 is made to point to the card that the last element points to, and the count drops from 64 to 63, so the next random pick draws from 1 to 63.</source>
-        <translation>Exemple : quand la carte 7 est la première retenue ou retirée du jeu, l&apos;élément 7 pointe désormais vers la carte que désigne le dernier élément, et le compte descend de 64 à 63 ; le tirage suivant se fait donc de 1 à 63.</translation>
+        <translation>Exemple : quand la carte 7 est la première retenue ou retirée du jeu, l&apos;élément 7 pointe désormais vers la carte que désigne le dernier élément, et le compte descend de 64 à 63 ; le tirage suivant se fait donc de 1 à 63.</translation>
     </message>
     <message>
         <source>A second card, say 24, is handled the same way with element 63, which leaves 62 unknown cards.</source>
@@ -503,11 +503,11 @@
     </message>
     <message>
         <source>The data of the two players sit in variable and control arrays that are reached through the Boolean gblnPlayer1: True (-1) for player 1 and False (0) for player 2.</source>
-        <translation>Les données des deux joueurs se trouvent dans des tableaux de variables et de contrôles atteints par le booléen gblnPlayer1 : True (-1) pour le joueur 1 et False (0) pour le joueur 2.</translation>
+        <translation>Les données des deux joueurs se trouvent dans des tableaux de variables et de contrôles atteints par le booléen gblnPlayer1 : True (-1) pour le joueur 1 et False (0) pour le joueur 2.</translation>
     </message>
     <message>
         <source>Control arrays cannot have negative indices, so the index used is the negated flag: lblWinPlayer(-gblnPlayer1) is element 1 for player 1 and element 0 for player 2, and every two-element player array is reached the same way.</source>
-        <translation>Les tableaux de contrôles ne peuvent pas avoir d&apos;indices négatifs ; l&apos;indice utilisé est donc le drapeau changé de signe : lblWinPlayer(-gblnPlayer1) est l&apos;élément 1 pour le joueur 1 et l&apos;élément 0 pour le joueur 2, et chaque tableau de joueurs à deux éléments s&apos;atteint de la même façon.</translation>
+        <translation>Les tableaux de contrôles ne peuvent pas avoir d&apos;indices négatifs ; l&apos;indice utilisé est donc le drapeau changé de signe : lblWinPlayer(-gblnPlayer1) est l&apos;élément 1 pour le joueur 1 et l&apos;élément 0 pour le joueur 2, et chaque tableau de joueurs à deux éléments s&apos;atteint de la même façon.</translation>
     </message>
     <message>
         <source>The procedure SwitchPlayer changes players by toggling gblnPlayer1.</source>
@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>       A 64 element label array laid out as an 8 X 8 grid; the caption of lblCard(i) is the value of mintDealtCards(i), and a click on any square passes its index to one click handler.</source>
-        <translation>       Un tableau de 64 étiquettes disposées en grille 8 X 8 ; le texte de lblCard(i) est la valeur de mintDealtCards(i), et un clic sur une case transmet son indice à un seul gestionnaire de clic.</translation>
+        <translation>       Un tableau de 64 étiquettes disposées en grille 8 X 8 ; le texte de lblCard(i) est la valeur de mintDealtCards(i), et un clic sur une case transmet son indice à un seul gestionnaire de clic.</translation>
     </message>
     <message>
         <source>       lblNamePlayer()</source>
@@ -675,19 +675,19 @@
     </message>
     <message>
         <source>Mode Interactions</source>
-        <translation>Modes combinés</translation>
+        <translation>Interaction des modes</translation>
     </message>
     <message>
         <source>INTERACTION OF CHEAT MODE AND COMPUTER PLAY MODE</source>
-        <translation>INTERACTION DU MODE TRICHE ET DU MODE ORDINATEUR</translation>
+        <translation>INTERACTION DES MODES TRICHE ET ORDINATEUR</translation>
     </message>
     <message>
         <source>Programming Notes</source>
-        <translation>Notes techniques</translation>
+        <translation>Notes de pro­grammation</translation>
     </message>
     <message>
         <source>PROGRAMMING</source>
-        <translation>PROGRAMMATION</translation>
+        <translation>NOTES DE PROGRAMMATION</translation>
     </message>
     <message>
         <source>CONCENTRATION  HELP  FILE</source>
@@ -699,11 +699,11 @@
     </message>
     <message>
         <source>The settings file, DefaultSettings.dat, lies in the same directory as the program&apos;s executable, TalvoConcentration, when the game runs from the folder it was built in. An installed game keeps it in the user&apos;s data folder instead: ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
-        <translation>Le fichier des réglages, DefaultSettings.dat, se trouve dans le même répertoire que l&apos;exécutable du programme, TalvoConcentration, quand le jeu tourne depuis le dossier où il a été compilé. Un jeu installé le garde plutôt dans le dossier de données de l&apos;utilisateur : ~/.local/share/talvo-concentration, ou $XDG_DATA_HOME/talvo-concentration quand XDG_DATA_HOME est défini.</translation>
+        <translation>Le fichier des réglages, DefaultSettings.dat, se trouve dans le même répertoire que l&apos;exécutable du programme, TalvoConcentration, quand le jeu tourne depuis le dossier où il a été compilé. Un jeu installé le garde plutôt dans le dossier de données de l&apos;utilisateur : ~/.local/share/talvo-concentration, ou $XDG_DATA_HOME/talvo-concentration quand XDG_DATA_HOME est défini.</translation>
     </message>
     <message>
         <source>The records file, PlayerRecords.dat, lies in the same directory as the settings file: beside the program&apos;s executable when the game runs from the folder it was built in, and in the user&apos;s data folder for an installed game, ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
-        <translation>Le fichier des joueurs, PlayerRecords.dat, se trouve dans le même répertoire que le fichier des réglages : à côté de l&apos;exécutable du programme quand le jeu tourne depuis le dossier où il a été compilé, et dans le dossier de données de l&apos;utilisateur pour un jeu installé, ~/.local/share/talvo-concentration, ou $XDG_DATA_HOME/talvo-concentration quand XDG_DATA_HOME est défini.</translation>
+        <translation>Le fichier des joueurs, PlayerRecords.dat, se trouve dans le même répertoire que le fichier des réglages : à côté de l&apos;exécutable du programme quand le jeu tourne depuis le dossier où il a été compilé, et dans le dossier de données de l&apos;utilisateur pour un jeu installé, ~/.local/share/talvo-concentration, ou $XDG_DATA_HOME/talvo-concentration quand XDG_DATA_HOME est défini.</translation>
     </message>
 </context>
 <context>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>Human player can not use &apos;Computer&apos; name.</source>
-        <translation>Un joueur humain ne peut pas s&apos;appeler &apos;Computer&apos;.</translation>
+        <translation>Un joueur humain ne peut pas s&apos;appeler « Computer ».</translation>
     </message>
     <message>
         <source>Illegal Name</source>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>Player %1 can&apos;t be &apos;Anonymous %2&apos;.</source>
-        <translation>Le joueur %1 ne peut pas être &apos;Anonymous %2&apos;.</translation>
+        <translation>Le joueur %1 ne peut pas être « Anonymous %2 ».</translation>
     </message>
     <message>
         <source>Players can&apos;t have the same name.</source>
@@ -748,19 +748,25 @@
     <name>ResultPopup</name>
     <message>
         <source>Congratulations, %1, you have a match!</source>
-        <translation>Bravo, %1, vous avez une paire !</translation>
+        <translation>Bravo, %1, vous avez une paire !</translation>
     </message>
     <message>
         <source>Sorry, %1, no match.</source>
         <translation>Dommage, %1, pas de paire.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, you win with %2 matches!</source>
-        <translation>%1, vous gagnez avec %2 paires !</translation>
+        <translation>
+            <numerusform>%1, vous gagnez avec %2 paire !</numerusform>
+            <numerusform>%1, vous gagnez avec %2 paires !</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>It&apos;s a tie, with %1 matches each.</source>
-        <translation>Égalité, avec %1 paires chacun.</translation>
+        <translation>
+            <numerusform>Égalité, avec %1 paire chacun.</numerusform>
+            <numerusform>Égalité, avec %1 paires chacun.</numerusform>
+        </translation>
     </message>
     <message>
         <source>There are no more squares left to select.</source>
@@ -929,15 +935,15 @@
     <name>StartApplication</name>
     <message>
         <source>Talvo Concentration needs a graphical session (an X11 or Wayland display): DISPLAY and WAYLAND_DISPLAY are not set.</source>
-        <translation>Talvo Concentration a besoin d&apos;une session graphique (un affichage X11 ou Wayland) : DISPLAY et WAYLAND_DISPLAY ne sont pas définies.</translation>
+        <translation>Talvo Concentration a besoin d&apos;une session graphique (un affichage X11 ou Wayland) : DISPLAY et WAYLAND_DISPLAY ne sont pas définies.</translation>
     </message>
     <message>
         <source>Talvo Concentration needs a graphical session (an X11 or Wayland display): the window system could not be reached.</source>
-        <translation>Talvo Concentration a besoin d&apos;une session graphique (un affichage X11 ou Wayland) : le système de fenêtres est injoignable.</translation>
+        <translation>Talvo Concentration a besoin d&apos;une session graphique (un affichage X11 ou Wayland) : le système de fenêtres est injoignable.</translation>
     </message>
     <message>
         <source>Talvo Concentration needs a graphical session (an X11 or Wayland display): this Wayland session offers no X server (XWayland), and Qt&apos;s Wayland plug-in (Debian package qt6-wayland) is not installed.</source>
-        <translation>Talvo Concentration a besoin d&apos;une session graphique (un affichage X11 ou Wayland)&#x202f;: cette session Wayland n&apos;offre aucun serveur X (XWayland), et le module Wayland de Qt (paquet Debian qt6-wayland) n&apos;est pas installé.</translation>
+        <translation>Talvo Concentration a besoin d&apos;une session graphique (un affichage X11 ou Wayland) : cette session Wayland n&apos;offre aucun serveur X (XWayland), et le module Wayland de Qt (paquet Debian qt6-wayland) n&apos;est pas installé.</translation>
     </message>
 </context>
 <context>
@@ -948,15 +954,15 @@
     </message>
     <message>
         <source>Win</source>
-        <translation>Vict.</translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation>Déf.</translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Tie</source>
-        <translation>Égal.</translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>Avg</source>
@@ -968,11 +974,11 @@
     </message>
     <message>
         <source>%1: wins %2, losses %3, ties %4, average %5.</source>
-        <translation>%1 : victoires %2, défaites %3, égalités %4, moyenne %5.</translation>
+        <translation>%1 : victoires %2, défaites %3, égalités %4, moyenne %5.</translation>
     </message>
     <message>
         <source>%1: wins %2, losses %3, ties %4, average %5, last game %6.</source>
-        <translation>%1 : victoires %2, défaites %3, égalités %4, moyenne %5, dernière partie %6.</translation>
+        <translation>%1 : victoires %2, défaites %3, égalités %4, moyenne %5, dernière partie %6.</translation>
     </message>
 </context>
 <context>
@@ -998,7 +1004,7 @@
     </message>
     <message>
         <source> Winner!</source>
-        <translation> Victoire !</translation>
+        <translation> Victoire !</translation>
     </message>
     <message>
         <source> It&apos;s a tie.</source>
@@ -1033,7 +1039,7 @@
     </message>
     <message>
         <source>Free to play, with no warranty.</source>
-        <translation>Jeu libre, sans aucune garantie.</translation>
+        <translation>Jeu gratuit, sans aucune garantie.</translation>
     </message>
     <message>
         <source>Thinker logo drawn for Talvo.</source>
@@ -1045,7 +1051,7 @@
     </message>
     <message>
         <source>Version: %1</source>
-        <translation>Version : %1</translation>
+        <translation>Version : %1</translation>
     </message>
     <message>
         <source>Written by the Talvo Concentration team</source>
@@ -1055,7 +1061,7 @@
         <source>No web browser could be started to open the web site:
 
 %1</source>
-        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir le site :
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir le site :
 
 %1</translation>
     </message>
@@ -1197,19 +1203,19 @@ Les fiches, les statistiques et les options restent désactivées jusqu&apos;au 
     </message>
     <message>
         <source>Do you really want to print?          </source>
-        <translation>Voulez-vous vraiment imprimer ?          </translation>
+        <translation>Voulez-vous vraiment imprimer ?          </translation>
     </message>
     <message>
         <source>Print ?</source>
-        <translation>Imprimer ?</translation>
+        <translation>Imprimer ?</translation>
     </message>
     <message>
         <source> Do you really want to quit Concentration?     </source>
-        <translation> Voulez-vous vraiment quitter Concentration ?     </translation>
+        <translation> Voulez-vous vraiment quitter Concentration ?     </translation>
     </message>
     <message>
         <source>Quit Concentration?</source>
-        <translation>Quitter Concentration ?</translation>
+        <translation>Quitter Concentration ?</translation>
     </message>
 </context>
 <context>
@@ -1231,7 +1237,7 @@ Les fiches, les statistiques et les options restent désactivées jusqu&apos;au 
     </message>
     <message>
         <source>New Game</source>
-        <translation>Jouer</translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Player 1</source>
@@ -1285,7 +1291,7 @@ This game session was probably started from a CDROM or some other write protecte
 
 Les fiches des joueurs ne sont conservées que si Concentration tourne depuis un disque inscriptible, comme un disque dur ou une disquette.
 
-Cette partie a sans doute été lancée depuis un CD-ROM ou un autre disque protégé en écriture, qui ne permet pas d&apos;enregistrer le fichier des joueurs.</translation>
+Cette partie a sans doute été lancée depuis un CD‑ROM ou un autre disque protégé en écriture, qui ne permet pas d&apos;enregistrer le fichier des joueurs.</translation>
     </message>
     <message>
         <source>Click &apos;Update&apos; or F12 to view the latest records.
@@ -1293,10 +1299,10 @@ Click in each column to sort the records.
 
 Click &apos;Reset&apos; to reset the three default player&apos;s
 Win | Loss | Tie scores to 0 | 0 | 0 , and delete all the custom name records. See Help (F1).</source>
-        <translation>&apos;Actualiser&apos; ou F12 affiche les dernières fiches.
+        <translation>« Actualiser » ou F12 affiche les dernières fiches.
 Un clic sur une colonne trie la liste.
 
-&apos;Réinitialiser&apos; remet les trois joueurs fixes à
+« Réinitialiser » remet les trois joueurs fixes à
 V | D | E = 0 | 0 | 0 et efface tous les autres noms. Voir l&apos;aide (F1).</translation>
     </message>
     <message>
@@ -1318,11 +1324,11 @@ This will reset the computer&apos;s record and delete the records for all other 
 
 Do you really want to delete all the player records?
 </source>
-        <translation>ATTENTION :
+        <translation>ATTENTION :
 
 La fiche de l&apos;ordinateur sera remise à zéro et les fiches de tous les autres joueurs seront effacées.
 
-Voulez-vous vraiment effacer toutes les fiches des joueurs ?
+Voulez-vous vraiment effacer toutes les fiches des joueurs ?
 </translation>
     </message>
     <message>
@@ -1331,11 +1337,11 @@ Voulez-vous vraiment effacer toutes les fiches des joueurs ?
     </message>
     <message>
         <source>Records</source>
-        <translation>Résultats</translation>
+        <translation>Fiches</translation>
     </message>
     <message>
         <source>Sorts the records by this column.</source>
-        <translation>Trie les résultats selon cette colonne.</translation>
+        <translation>Trie les fiches selon cette colonne.</translation>
     </message>
     <message>
         <source>Sorted by %1.</source>

@@ -1,4 +1,4 @@
-# The game's texts in German, French and Spanish, included by the ui library's
+# The game's texts in the languages it ships, included by the ui library's
 # CMakeLists.txt. Each talvo_<language>.ts is compiled by lrelease into a .qm
 # catalogue, and the catalogues are compiled into the ui library as the
 # resources :/translations/talvo_<language>.qm (TALVO_TRANSLATIONS_RESOURCE is
@@ -14,7 +14,11 @@ set(qt_tool_hints ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} /usr/lib/qt6/bin)
 find_program(TALVO_LRELEASE NAMES lrelease lrelease-qt6 HINTS ${qt_tool_hints} REQUIRED)
 find_program(TALVO_LUPDATE NAMES lupdate lupdate-qt6 HINTS ${qt_tool_hints} REQUIRED)
 
-set(TALVO_LANGUAGES de fr es)
+# The shipped languages, and the only list of them: the game's language
+# choice, the tests and the catalogues all come from it. A language is named
+# as its catalogue is, talvo_<language>.ts: a language code ("de"), with the
+# country where the translation is that country's form ("pt_BR").
+set(TALVO_LANGUAGES de fr es it pt_BR nl pl ru ja zh_CN)
 set(ts_files)
 set(qm_files)
 set(qrc_entries)
@@ -32,6 +36,13 @@ foreach(language IN LISTS TALVO_LANGUAGES)
     string(APPEND qrc_entries "    <file>talvo_${language}.qm</file>\n")
 endforeach()
 set(TALVO_TS_FILES ${ts_files} CACHE INTERNAL "The translation sources, one per shipped language")
+
+# The same list for the program, as ui/shipped_languages.h.
+list(LENGTH TALVO_LANGUAGES TALVO_LANGUAGE_COUNT)
+list(JOIN TALVO_LANGUAGES "\", \"" TALVO_LANGUAGE_NAMES)
+set(TALVO_LANGUAGE_NAMES "\"${TALVO_LANGUAGE_NAMES}\"")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/shipped_languages.h.in
+               ${CMAKE_CURRENT_BINARY_DIR}/generated/ui/shipped_languages.h @ONLY)
 
 set(qrc ${CMAKE_CURRENT_BINARY_DIR}/translations.qrc)
 file(CONFIGURE OUTPUT ${qrc} CONTENT

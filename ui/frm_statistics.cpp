@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 
@@ -90,6 +91,8 @@ frmStatistics::frmStatistics(scmConcentration& state, RecordsService& records, Q
            "Click 'Reset' to reset the three default player's\n"
            "Win | Loss | Tie scores to 0 | 0 | 0 , and delete all the custom name records. See "
            "Help (F1)."));
+    // The averages in the player's language's decimal sign (",667" in German).
+    table_.SetDecimalSign(QLocale().decimalPoint().toStdString());
     if (!state_.gblnRecordsEnabled) {
         ShowNoticeLayout();
         return;

@@ -27,10 +27,11 @@ std::unique_ptr<QTranslator> programTranslator;
 std::unique_ptr<QTranslator> qtTranslator;
 
 // The rules' texts are translated by the same catalogue as the windows'.
-std::string TranslateRulesText(std::string_view context, std::string_view source) {
+std::string TranslateRulesText(std::string_view context, std::string_view source, int count) {
     const QByteArray contextBytes(context.data(), static_cast<qsizetype>(context.size()));
     const QByteArray sourceBytes(source.data(), static_cast<qsizetype>(source.size()));
-    return QCoreApplication::translate(contextBytes.constData(), sourceBytes.constData())
+    return QCoreApplication::translate(contextBytes.constData(), sourceBytes.constData(), nullptr,
+                                       count)
         .toStdString();
 }
 
@@ -41,6 +42,52 @@ bool IsShipped(const QString& language) {
         }
     }
     return false;
+}
+
+// Chinese written in traditional characters: by its script, or by the
+// regions that write it.
+bool IsTraditionalChinese(const QStringList& parts) {
+    for (const QString& part : parts.mid(1)) {
+        const QString upper = part.toUpper();
+        if (upper == QLatin1String("HANT") || upper == QLatin1String("TW") ||
+            upper == QLatin1String("HK") || upper == QLatin1String("MO")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The catalogue that serves one desktop language ("pt-PT", "de_AT.UTF-8"),
+// or an empty string.
+QString CatalogueFor(const QString& entry) {
+    QString tag = entry.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    tag.replace(QLatin1Char('_'), QLatin1Char('-'));
+    const QStringList parts = tag.split(QLatin1Char('-'), Qt::SkipEmptyParts);
+    if (parts.isEmpty()) {
+        return {};
+    }
+    const QString language = parts.first().toLower();
+    if (language == QLatin1String("zh") && IsTraditionalChinese(parts)) {
+        return {};
+    }
+    for (const char* shipped : kShippedLanguages) {
+        const QString name = QString::fromLatin1(shipped);
+        if (name.section(QLatin1Char('_'), 0, 0) == language) {
+            return name;
+        }
+    }
+    return {};
+}
+
+// The locale that names the language of messages, as the C library reads it.
+QByteArray MessagesLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty()) {
+            return value;
+        }
+    }
+    return {};
 }
 
 bool LoadProgramCatalogue(QTranslator& translator, const QString& language) {
@@ -68,11 +115,20 @@ QString ChooseProgramLanguage(const QStringList& uiLanguages) {
         if (language == QLatin1String("en")) {
             return {};
         }
-        if (IsShipped(language)) {
-            return language;
+        const QString catalogue = CatalogueFor(entry);
+        if (!catalogue.isEmpty()) {
+            return catalogue;
         }
     }
     return {};
+}
+
+QStringList DesktopUiLanguages() {
+    const QByteArray locale = MessagesLocale();
+    if (locale.isEmpty() || locale == "C" || locale.startsWith("C.") || locale == "POSIX") {
+        return {};
+    }
+    return QLocale::system().uiLanguages();
 }
 
 QLocale ProgramLocaleFor(const QString& language) {
@@ -111,7 +167,7 @@ bool InstallLanguage(const QString& language) {
 }
 
 QString StartUpText(const char* context, const char* source) {
-    const QString language = ChooseProgramLanguage(QLocale::system().uiLanguages());
+    const QString language = ChooseProgramLanguage(DesktopUiLanguages());
     QTranslator translator;
     if (IsShipped(language) && LoadProgramCatalogue(translator, language)) {
         const QString translation = translator.translate(context, source);
@@ -123,7 +179,7 @@ QString StartUpText(const char* context, const char* source) {
 }
 
 QString InstallProgramLanguage() {
-    const QString language = ChooseProgramLanguage(QLocale::system().uiLanguages());
+    const QString language = ChooseProgramLanguage(DesktopUiLanguages());
     if (language.isEmpty()) {
         QLocale::setDefault(ProgramLocaleFor({}));
         return {};

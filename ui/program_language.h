@@ -4,19 +4,25 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
+#include "ui/shipped_languages.h"
 
 namespace talvo {
 
-// The languages the game speaks besides English, its source language.
-inline constexpr std::array<const char*, 3> kShippedLanguages{"de", "fr", "es"};
-
 // The player's language: the first of the desktop's user-interface languages
 // (most wanted first, as QLocale::uiLanguages() gives them, "de-DE" or "de")
-// that the game speaks. English, or a list that reaches none of the shipped
-// languages (the C locale, a language the game does not ship), gives an empty
-// string: the game's own English.
+// that the game speaks, as the name of its catalogue ("de", "pt_BR"). A
+// language the game ships in one country's form is given for every country
+// ("pt-PT" and "pt" give "pt_BR"), except Chinese in traditional characters
+// ("zh-TW", "zh-Hant"), which the simplified catalogue does not serve.
+// English, or a list that reaches none of the shipped languages (a language
+// the game does not ship), gives an empty string: the game's own English.
 QString ChooseProgramLanguage(const QStringList& uiLanguages);
+
+// The desktop's user-interface languages as other desktop programs read them:
+// none when the locale that names the messages' language (LC_ALL, else
+// LC_MESSAGES, else LANG) is unset, C or POSIX, in which case LANGUAGE is not
+// read either, as with gettext; else QLocale::system()'s list.
+QStringList DesktopUiLanguages();
 
 // Installs the translations of the player's language, chosen from the
 // desktop's languages, for the game's texts, its rules' texts and Qt's own

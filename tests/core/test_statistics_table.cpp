@@ -193,6 +193,19 @@ TEST(StatisticsTable, AveragesAndTheirText) {
     EXPECT_EQ(StatisticsTable::AverageOf(Record("P", 1, 0, 1)), 0.75f);
 }
 
+TEST(StatisticsTable, AveragesShowTheLanguagesDecimalSign) {
+    StatisticsTable table;
+    table.SetRecords(std::vector{Record("P", 2, 1, 0), Record("Q", 1, 0, 0)});
+    table.SortForward("Name");
+    table.SetDecimalSign(",");
+    const std::vector<TableLine> lines = table.Lines({});
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[3][4].text, ",667");
+    EXPECT_EQ(lines[4][4].text, "1,000");
+    EXPECT_EQ(lines[4][4].column, 49) << "right-aligned as with a point";
+    EXPECT_EQ(table.SpokenLines({}).front(), "P: wins 2, losses 1, ties 0, average ,667.");
+}
+
 TEST(StatisticsTable, LinesPutEveryItemAtItsColumn) {
     StatisticsTable table;
     table.SetRecords(std::vector{Record("Christopher Lee", 7, 1234, -5, 45000.5),

@@ -1,7 +1,7 @@
 // The language the game speaks, as the desktop's environment asks for it.
 // CTest runs this program once per environment (LANGUAGE, LC_ALL, LANG ...)
-// with the language expected as its argument: de, fr, es, or en for the
-// game's own English.
+// with the language expected as its argument: a shipped language ("de",
+// "pt_BR"), or en for the game's own English.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -72,23 +72,48 @@ const std::map<QString, Shown>& ShownByLanguage() {
           QStringLiteral("Concentration beenden?"),
           QStringLiteral(" Concentration wirklich beenden?     "),
           QStringLiteral("Abbrechen"),
-          QStringLiteral("Datei...Neues Spiel (F5) wählen")}},
+          QStringLiteral("Wähle Datei...Neues Spiel (F5)")}},
         {QStringLiteral("fr"),
          {{QStringLiteral("&Fichier"), QStringLiteral("&Affichage"), QStringLiteral("A&ide")},
           QStringLiteral("&Quitter"),
           QStringLiteral("Ctrl+O"),
-          QStringLiteral("Quitter Concentration ?"),
-          QStringLiteral(" Voulez-vous vraiment quitter Concentration ?     "),
+          QStringLiteral("Quitter Concentration\u202f?"),
+          QStringLiteral(" Voulez-vous vraiment quitter Concentration\u202f?     "),
           QStringLiteral("Annuler"),
-          QStringLiteral("Choisir Fichier...Nouvelle partie (F5)")}},
+          QStringLiteral("Ouvrez Fichier...Nouvelle partie (F5)")}},
         {QStringLiteral("es"),
          {{QStringLiteral("&Archivo"), QStringLiteral("&Ver"), QStringLiteral("Ay&uda")},
           QStringLiteral("&Salir"),
           QStringLiteral("Control+O"),
           QStringLiteral("¿Salir de Concentration?"),
-          QStringLiteral(" ¿Seguro que quiere salir de Concentration?     "),
+          QStringLiteral(" ¿Seguro que quieres salir de Concentration?     "),
           QStringLiteral("Cancelar"),
-          QStringLiteral("Elija Archivo...Nueva partida (F5)")}},
+          QStringLiteral("Elige Archivo...Nueva partida (F5)")}},
+        {QStringLiteral("pt_BR"),
+         {{QStringLiteral("&Arquivo"), QStringLiteral("&Exibir"), QStringLiteral("Aj&uda")},
+          QStringLiteral("Sai&r"),
+          QStringLiteral("Ctrl+O"),
+          QStringLiteral("Sair do Concentration?"),
+          QStringLiteral(" Deseja mesmo sair do Concentration?     "),
+          QStringLiteral("Cancelar"),
+          QStringLiteral("Escolha Arquivo...Nova partida (F5)")}},
+        {QStringLiteral("ja"),
+         {{QStringLiteral("ファイル(&F)"), QStringLiteral("表示(&V)"),
+           QStringLiteral("ヘルプ(&H)")},
+          QStringLiteral("終了(&X)"),
+          QStringLiteral("Ctrl+O"),
+          QStringLiteral("Concentration を終了しますか？"),
+          QStringLiteral(" Concentration を終了しますか？     "),
+          QStringLiteral("キャンセル"),
+          QStringLiteral("ファイル→新しいゲーム (F5) を選択")}},
+        {QStringLiteral("zh_CN"),
+         {{QStringLiteral("文件(&F)"), QStringLiteral("查看(&V)"), QStringLiteral("帮助(&H)")},
+          QStringLiteral("退出(&X)"),
+          QStringLiteral("Ctrl+O"),
+          QStringLiteral("退出 Concentration？"),
+          QStringLiteral(" 确定要退出 Concentration 吗？     "),
+          QStringLiteral("取消"),
+          QStringLiteral("请选择“文件...新游戏”（F5）")}},
     };
     return shown;
 }

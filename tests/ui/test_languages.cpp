@@ -327,7 +327,15 @@ TEST_P(Languages, AccessKeysAreUniqueWithinEachWindow) {
     EXPECT_EQ(AccessKeyClashes(MenuCaptions(window->popupMenu()->actions())), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(EnglishAndShipped, Languages, ::testing::Values("en", "de", "fr", "es"),
+// English, then every shipped language.
+std::vector<const char*> EnglishAndShippedLanguages() {
+    std::vector<const char*> languages{"en"};
+    languages.insert(languages.end(), kShippedLanguages.begin(), kShippedLanguages.end());
+    return languages;
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndShipped, Languages,
+                         ::testing::ValuesIn(EnglishAndShippedLanguages()),
                          [](const auto& info) { return std::string(info.param); });
 
 // Records and settings written while the game speaks German, and the same

@@ -13,12 +13,14 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "../support/comma_decimal_locale.h"
 #include "platform/std/units.h"
 #include "ui/frm_help.h"
 #include "ui/frm_statistics.h"
+#include "ui/program_language.h"
 #include "ui/svg_picture.h"
 #include "ui/vb_label.h"
 #include "ui/window_placement.h"
@@ -467,6 +469,30 @@ TEST_F(Statistics, AveragesHaveNoLeadingZeroUnderACommaDecimalLocale) {
     frmStatistics* statistics = Open();
     ASSERT_EQ(Listed(statistics).front(), "Ann");
     EXPECT_EQ(statistics->PrintedLines()[3][4].text, ".750");
+}
+
+TEST_F(Statistics, AveragesFollowTheGamesLanguageAndTheFileStaysTheSame) {
+    AddPlayer("Ann", 2, 1, 0);
+    const auto fileBytes = [this] {
+        std::ifstream in(dir / "PlayerRecords.dat", std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::vector<char> before = fileBytes();
+    const struct {
+        const char* language;
+        const char* average;
+    } cases[] = {{"de", ",667"}, {"", ".667"}, {"ja", ".667"}, {"ru", ",667"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(InstallLanguage(QString::fromLatin1(c.language)));
+        frmStatistics* statistics = Open();
+        ASSERT_EQ(Listed(statistics).front(), "Ann");
+        EXPECT_EQ(statistics->PrintedLines()[3][4].text, QString::fromLatin1(c.average));
+        statistics->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    InstallLanguage(QString());
+    EXPECT_EQ(fileBytes(), before);
 }
 
 TEST_F(Statistics, ADateTheLocaleCannotShowPrintsEmpty) {

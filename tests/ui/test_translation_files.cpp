@@ -17,8 +17,9 @@ namespace {
 struct Message {
     QString context;
     QString source;
-    QString translation;
-    QString type;  // "unfinished", "vanished", "obsolete", or empty when finished
+    QStringList translations;  // one, or a counting text's plural forms
+    QString type;              // "unfinished", "vanished", "obsolete", or empty when finished
+    bool counts = false;
 };
 
 std::vector<Message> ReadMessages(const QString& path) {
@@ -35,12 +36,21 @@ std::vector<Message> ReadMessages(const QString& path) {
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            messages.push_back({context, {}, {}, {}});
+            messages.push_back(
+                {context,
+                 {},
+                 {},
+                 {},
+                 xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")});
         } else if (xml.name() == QLatin1String("source") && !messages.empty()) {
             messages.back().source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation") && !messages.empty()) {
             messages.back().type = xml.attributes().value(QLatin1String("type")).toString();
-            messages.back().translation = xml.readElementText();
+            if (!messages.back().counts) {
+                messages.back().translations.append(xml.readElementText());
+            }
+        } else if (xml.name() == QLatin1String("numerusform") && !messages.empty()) {
+            messages.back().translations.append(xml.readElementText());
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -75,6 +85,13 @@ qsizetype LeadingBlanks(const QString& text) {
     return blanks;
 }
 
+// The players' names the game fixes: a translation that renamed one would
+// tell the player about a name the game does not know ("Anonym 1", which it
+// would even accept for a new player).
+int FixedNames(const QString& text, const QString& name) {
+    return static_cast<int>(text.count(name));
+}
+
 class TranslationFile : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TranslationFile, EveryTextIsTranslatedAndKeepsWhatTheProgramNeeds) {
@@ -84,13 +101,27 @@ TEST_P(TranslationFile, EveryTextIsTranslatedAndKeepsWhatTheProgramNeeds) {
     for (const Message& message : messages) {
         SCOPED_TRACE((message.context + QStringLiteral(": ") + message.source).toStdString());
         EXPECT_EQ(message.type, QString()) << "finished, and still used by the program";
-        EXPECT_FALSE(message.translation.isEmpty());
-        EXPECT_EQ(Markers(message.translation), Markers(message.source));
-        EXPECT_EQ(AccessKeys(message.translation), AccessKeys(message.source));
-        EXPECT_EQ(LeadingBlanks(message.translation), LeadingBlanks(message.source));
-        EXPECT_EQ(message.translation.count(QLatin1Char('\n')) > 0,
-                  message.source.count(QLatin1Char('\n')) > 0)
-            << "a text of several lines stays one of several lines";
+        ASSERT_FALSE(message.translations.isEmpty());
+        for (const QString& translation : message.translations) {
+            EXPECT_FALSE(translation.isEmpty());
+            EXPECT_EQ(Markers(translation), Markers(message.source));
+            EXPECT_EQ(AccessKeys(translation), AccessKeys(message.source));
+            EXPECT_EQ(LeadingBlanks(translation), LeadingBlanks(message.source));
+            EXPECT_EQ(translation.count(QLatin1Char('\n')) > 0,
+                      message.source.count(QLatin1Char('\n')) > 0)
+                << "a text of several lines stays one of several lines";
+            for (const QString& name :
+                 {QStringLiteral("Anonymous 1"), QStringLiteral("Anonymous 2"),
+                  QStringLiteral("Anonymous %2")}) {
+                EXPECT_EQ(FixedNames(translation, name), FixedNames(message.source, name))
+                    << name.toStdString() << " is a player's name and stays as it is";
+            }
+            // "Computer" is also a word of the text; where the source quotes
+            // it, it is the computer player's name.
+            EXPECT_GE(FixedNames(translation, QStringLiteral("Computer")),
+                      FixedNames(message.source, QStringLiteral("'Computer'")))
+                << "'Computer' is a player's name and stays as it is";
+        }
     }
 }
 
