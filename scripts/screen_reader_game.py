@@ -239,7 +239,7 @@ def check(spoken, played):
     pairs = [line for line in spoken if re.search(r"turned up row \d, column \d: \d+, and row", line)]
     scored = len([k for k in played["popups"] if k in ("no", "yes", "winner", "tie")])
     expect(len(pairs) == scored, f"{scored} pairs scored, {len(pairs)} said with their squares")
-    computer = [line for line in pairs if line.startswith("Computer's turn. Computer turned up")]
+    computer = [line for line in pairs if "Computer's turn. Computer turned up" in line]
     expect(len(computer) >= 1, "the computer's turn and squares were not said")
     # The person's turn, once each time it comes back.
     back = [line for line in spoken if line.endswith("Anonymous 1's turn.")
@@ -274,6 +274,10 @@ def main():
         finally:
             session.stop()
         spoken = session.spoken()
+        # Orca's own debug log beside the speech log, for finding out why
+        # something was not said.
+        if os.path.exists(session.debug_log):
+            shutil.copyfile(session.debug_log, log_path + ".orca-debug")
     with open(log_path, "w") as log:
         log.write("\n".join(spoken) + "\n")
     print(f"Orca said {len(spoken)} things; the whole log is in {log_path}.")

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>%1 turned up row %2, column %3: %4, and row %5, column %6: %7.</source>
-        <translation>%1 hat Reihe %2, Spalte %3: %4 und Reihe %5, Spalte %6: %7 aufgedeckt.</translation>
+        <translation>%1 hat Reihe %2, Spalte %3 aufgedeckt: %4, und Reihe %5, Spalte %6: %7.</translation>
     </message>
     <message>
         <source>%1&apos;s turn.</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>The arrow keys move over the squares, Space or Enter turns one up, and F8 says the scores.</source>
-        <translation>Mit den Pfeiltasten gehst du über die Felder, Leertaste oder Enter deckt eines auf, und F8 sagt den Spielstand an.</translation>
+        <translation>Mit den Pfeiltasten bewegst du dich über die Felder, die Leertaste oder Enter deckt eines auf, und F8 sagt den Spielstand an.</translation>
     </message>
     <message>
         <source>No game is dealt yet: F5 starts a new game.</source>
@@ -91,19 +91,19 @@
     <name>HelpTopics</name>
     <message>
         <source>Two players take turns choosing two squares, one at a time. A chosen square turns from cyan to yellow and shows its number. A player who remembers where the partner of the first square lies can choose it; otherwise the second square is a guess.</source>
-        <translation>Zwei Spieler decken abwechselnd je zwei Felder auf, eines nach dem anderen. Ein gewähltes Feld wechselt von Türkis zu Gelb und zeigt seine Zahl. Wer sich erinnert, wo der Partner des ersten Feldes liegt, kann es wählen; sonst ist das zweite Feld geraten.</translation>
+        <translation>Zwei Spieler decken abwechselnd je zwei Felder auf, eines nach dem anderen. Ein gewähltes Feld wechselt von Türkis zu Gelb und zeigt seine Zahl. Wer sich erinnert, wo das Gegenstück zum ersten Feld liegt, kann es wählen; sonst bleibt beim zweiten Feld nur Raten.</translation>
     </message>
     <message>
         <source>A matching pair scores one point and leaves play: both squares turn from yellow to grey and can no longer be chosen. A pair that does not match turns back to question marks on cyan, and either player may choose those squares again.</source>
-        <translation>Ein passendes Paar ist ein Treffer, zählt einen Punkt und verlässt das Spiel: Beide Felder wechseln von Gelb zu Grau und können nicht mehr gewählt werden. Ein Paar, das nicht passt, zeigt wieder Fragezeichen auf Türkis, und jeder Spieler darf diese Felder erneut wählen.</translation>
+        <translation>Ein passendes Paar ist ein Treffer, bringt einen Punkt und scheidet aus dem Spiel aus: Beide Felder wechseln von Gelb zu Grau und können nicht mehr gewählt werden. Ein Paar, das nicht passt, zeigt wieder Fragezeichen auf Türkis, und jeder Spieler darf diese Felder erneut wählen.</translation>
     </message>
     <message>
         <source>On the 8 X 8 grid there are 64 squares and 32 matches. The first player to collect 17 matches wins; when each player has 16, no squares are left and the game is a draw (a tie).</source>
-        <translation>Auf dem Spielfeld 8 X 8 gibt es 64 Felder und 32 Treffer. Wer zuerst 17 Treffer sammelt, gewinnt; haben beide Spieler 16, sind keine Felder mehr übrig, und das Spiel endet unentschieden.</translation>
+        <translation>Auf dem Spielfeld 8 X 8 gibt es 64 Felder, also 32 Paare. Wer zuerst 17 Treffer sammelt, gewinnt; haben beide Spieler 16, sind keine Felder mehr übrig, und das Spiel endet unentschieden.</translation>
     </message>
     <message>
         <source>A new game can be started at any time with File...New Game... or F5, or with New Game... on the pop-up menu that a right click anywhere on the game opens. The New Game window offers two modes, &apos;Human vs. Human&apos; and &apos;Human vs. Computer&apos;.</source>
-        <translation>Ein neues Spiel beginnst du jederzeit mit Datei...Neues Spiel... oder F5 oder mit Neues Spiel... im Kontextmenü, das ein Rechtsklick irgendwo auf das Spiel öffnet. Das Fenster Neues Spiel bietet zwei Modi an: „Mensch vs. Mensch“ und „Mensch vs. Computer“.</translation>
+        <translation>Ein neues Spiel beginnst du jederzeit mit Datei...Neues Spiel... oder F5 oder mit Neues Spiel... im Kontextmenü, das sich mit einem Rechtsklick irgendwo im Spiel öffnet. Das Fenster Neues Spiel bietet zwei Modi an: „Mensch vs. Mensch“ und „Mensch vs. Computer“.</translation>
     </message>
     <message>
         <source>If playing against the computer, select the desired skill level:</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Type the players&apos; names and click OK. Cancel, or the window&apos;s close box, leaves the New Game window without starting a game.</source>
-        <translation>Gib die Namen der Spieler ein und klicke auf OK. Abbrechen oder das Schließfeld des Fensters schließt das Fenster Neues Spiel, ohne ein Spiel zu beginnen.</translation>
+        <translation>Gib die Namen der Spieler ein und klicke auf OK. Mit Abbrechen oder dem Schließknopf des Fensters verlässt du das Fenster Neues Spiel, ohne ein Spiel zu beginnen.</translation>
     </message>
     <message>
         <source>When a name is changed while the game runs from a disk that cannot hold the records file, the win, loss and tie totals of both players start again from zero with the new game. Otherwise the stored records of names already known are fetched and shown on the board.</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>When playing against the computer, the computer then chooses its two squares at once, highlights them so that they can be looked over, and announces whether it found a match. Click OK to go on.</source>
-        <translation>Beim Spiel gegen den Computer wählt dieser danach sofort seine zwei Felder, hebt sie zum Ansehen hervor und meldet, ob er einen Treffer gefunden hat. Klicke auf OK, um weiterzuspielen.</translation>
+        <translation>Beim Spiel gegen den Computer wählt dieser danach sofort seine zwei Felder, hebt sie hervor, damit du sie dir ansehen kannst, und meldet, ob er einen Treffer gefunden hat. Klicke auf OK, um weiterzuspielen.</translation>
     </message>
     <message>
         <source>When a match wins the game while squares are still left, the winner may start a new game or keep playing; when play goes on, a pop-up offers a new game once every square has been used.</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>On its turn the computer first looks among the squares it has memorized for a pair. Failing that, it picks a square at random and looks in its memory for that square&apos;s partner; failing that too, it picks the second square at random.</source>
-        <translation>Am Zug sucht der Computer zuerst unter den gemerkten Feldern nach einem Paar. Findet er keines, wählt er ein Feld zufällig und sucht in seinem Gedächtnis nach dessen Partner; findet er auch den nicht, wählt er das zweite Feld zufällig.</translation>
+        <translation>Ist der Computer am Zug, sucht er zuerst unter den gemerkten Feldern nach einem Paar. Findet er keines, wählt er ein Feld zufällig und sucht in seinem Gedächtnis nach dessen Gegenstück; findet er auch das nicht, wählt er das zweite Feld zufällig.</translation>
     </message>
     <message>
         <source>Squares the computer picks at random show the usual grey text; squares it picks from memory show red text.</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>When the game runs from a rewritable disk (not a CD), it keeps win, loss and tie records for up to 15 players and shows them together in a table that sorts by any column you click.</source>
-        <translation>Läuft das Spiel von einem beschreibbaren Datenträger (nicht von einer CD), speichert es Siege, Niederlagen und Unentschieden von bis zu 15 Spielern und zeigt sie zusammen in einer Tabelle, die sich nach jeder Spalte sortiert, die du anklickst.</translation>
+        <translation>Läuft das Spiel von einem beschreibbaren Datenträger (nicht von einer CD), speichert es Siege, Niederlagen und Unentschieden von bis zu 15 Spielern und zeigt sie zusammen in einer Tabelle, die sich per Klick nach jeder Spalte sortieren lässt.</translation>
     </message>
     <message>
         <source>7) Options (CTRL O)</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>A default start-up configuration can be stored; it is used each time the program starts and is made of:</source>
-        <translation>Eine Starteinstellung lässt sich speichern; sie gilt bei jedem Start des Programms und besteht aus:</translation>
+        <translation>Starteinstellungen lassen sich speichern; sie gelten bei jedem Programmstart und bestehen aus:</translation>
     </message>
     <message>
         <source>       Grid Size            Computer Mode            Computer Skill Level</source>
@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>The New Game window opens with the current mode and player names. Changes abandoned with Cancel or the close box are discarded, and the current settings appear again the next time the window opens.</source>
-        <translation>Das Fenster Neues Spiel öffnet sich mit dem aktuellen Modus und den aktuellen Spielernamen. Mit Abbrechen oder dem Schließfeld verworfene Änderungen gehen verloren, und beim nächsten Öffnen erscheinen wieder die aktuellen Einstellungen.</translation>
+        <translation>Das Fenster Neues Spiel öffnet sich mit dem aktuellen Modus und den aktuellen Spielernamen. Verwirfst du Änderungen mit Abbrechen oder dem Schließknopf, erscheinen beim nächsten Öffnen wieder die aktuellen Einstellungen.</translation>
     </message>
     <message>
         <source>9) Help and Statistics Window Position and Size is Retained (F1)</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>When the game runs from a writable disk, it keeps a default configuration file that can be changed. Its settings are loaded into the New Game window for the first game after the program starts, and only for that game.</source>
-        <translation>Läuft das Spiel von einem beschreibbaren Datenträger, führt es eine änderbare Datei mit Starteinstellungen. Ihre Einstellungen gelten im Fenster Neues Spiel für das erste Spiel nach dem Programmstart, und nur für dieses.</translation>
+        <translation>Läuft das Spiel von einem beschreibbaren Datenträger, speichert es die Starteinstellungen in einer Datei, die sich ändern lässt. Sie werden für das erste Spiel nach dem Programmstart ins Fenster Neues Spiel übernommen, und nur für dieses.</translation>
     </message>
     <message>
         <source>The Options window opens from File...Options or CTRL O and sets the default grid size, computer mode and computer skill level.</source>
@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>There are six grid sizes. Every square needs a partner, so the number of squares must be even; the grids with an odd number of rows leave out their centre square.</source>
-        <translation>Es gibt sechs Spielfeldgrößen. Jedes Feld braucht einen Partner, also muss die Zahl der Felder gerade sein; Spielfelder mit einer ungeraden Zahl von Reihen lassen ihr mittleres Feld aus.</translation>
+        <translation>Es gibt sechs Spielfeldgrößen. Jedes Feld braucht ein Gegenstück, also muss die Zahl der Felder gerade sein; Spielfelder mit einer ungeraden Zahl von Reihen lassen das mittlere Feld frei.</translation>
     </message>
     <message>
         <source>       3 X 3  -    8 squares</source>
@@ -319,23 +319,23 @@
     </message>
     <message>
         <source>Update loads the latest statistics. A new name enters the records file as soon as a game starts with it, so it can appear in the table before its first game ends.</source>
-        <translation>Aktualisieren lädt den neuesten Stand. Ein neuer Name kommt in die Spielerdatei, sobald ein Spiel mit ihm beginnt, und kann daher schon vor dem Ende seines ersten Spiels in der Tabelle stehen.</translation>
+        <translation>„Aktualisieren“ lädt den neuesten Stand. Ein neuer Name kommt in die Spielerdatei, sobald ein Spiel mit ihm beginnt, und kann daher schon vor dem Ende seines ersten Spiels in der Tabelle stehen.</translation>
     </message>
     <message>
         <source>Reset deletes the records of all players except &apos;Computer&apos;, &apos;Anonymous 1&apos; and &apos;Anonymous 2&apos;, and sets their W | L | T totals to 0.</source>
-        <translation>Zurücksetzen löscht die Spielerdaten aller Spieler außer „Computer“, „Anonymous 1“ und „Anonymous 2“ und setzt deren S | N | U auf 0.</translation>
+        <translation>„Zurücksetzen“ löscht die Spielerdaten aller Spieler außer „Computer“, „Anonymous 1“ und „Anonymous 2“ und setzt deren Siege, Niederlagen und Unentschieden auf 0.</translation>
     </message>
     <message>
         <source>Statistics for a set of players need a rewritable disk. From a CD or another write-protected disk only the two current players are counted, and changing either name sets both players&apos; W | L | T scores to 0.</source>
-        <translation>Eine Statistik für mehrere Spieler braucht einen beschreibbaren Datenträger. Von einer CD oder einem anderen schreibgeschützten Datenträger werden nur die beiden aktuellen Spieler gezählt, und wird einer der Namen geändert, gehen S | N | U beider Spieler auf 0.</translation>
+        <translation>Eine Statistik für mehrere Spieler braucht einen beschreibbaren Datenträger. Läuft das Spiel von einer CD oder einem anderen schreibgeschützten Datenträger, zählt es nur die beiden aktuellen Spieler, und wird einer der Namen geändert, werden Siege, Niederlagen und Unentschieden beider Spieler auf 0 gesetzt.</translation>
     </message>
     <message>
         <source>Player 1 can play against the computer, which plays at one of five skill levels:</source>
-        <translation>Spieler 1 kann gegen den Computer spielen, der auf einer von fünf Spielstärken spielt:</translation>
+        <translation>Spieler 1 kann gegen den Computer spielen, der in fünf Spielstärken antritt:</translation>
     </message>
     <message>
         <source>On its turn the computer first looks among its memorized values for a pair. Failing that, it picks a random square from the squares still in play whose values it does not know, and looks in its memory for that square&apos;s partner; failing that too, it picks a second unknown square.</source>
-        <translation>Am Zug sucht der Computer zuerst unter den gemerkten Werten nach einem Paar. Findet er keines, wählt er zufällig eines der Felder im Spiel, deren Wert er nicht kennt, und sucht in seinem Gedächtnis nach dessen Partner; findet er auch den nicht, wählt er ein zweites unbekanntes Feld.</translation>
+        <translation>Ist der Computer am Zug, sucht er zuerst unter den gemerkten Werten nach einem Paar. Findet er keines, wählt er zufällig eines der Felder im Spiel, deren Wert er nicht kennt, und sucht in seinem Gedächtnis nach dessen Gegenstück; findet er auch das nicht, wählt er ein zweites unbekanntes Feld.</translation>
     </message>
     <message>
         <source>Squares the computer chooses at random show the default grey text; squares chosen from memory show red text.</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>At Easy, Medium and Difficult the computer remembers only 10 %, 25 % and 50 % of the squares it sees. The share is fixed for each level, but which squares are remembered is left to chance and differs from game to game.</source>
-        <translation>Auf Leicht, Mittel und Schwer merkt sich der Computer nur 10 %, 25 % und 50 % der Felder, die er sieht. Der Anteil steht für jede Stufe fest, doch welche Felder er sich merkt, entscheidet der Zufall, und das ist in jedem Spiel anders.</translation>
+        <translation>Auf den Stufen Leicht, Mittel und Schwer merkt sich der Computer nur 10 %, 25 % und 50 % der Felder, die er sieht. Der Anteil steht für jede Stufe fest, doch welche Felder er sich merkt, entscheidet der Zufall, und das ist in jedem Spiel anders.</translation>
     </message>
     <message>
         <source>Unknown squares are chosen at random, in a pattern that differs from game to game, so that the computer plays more like a person.</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>View...Cheat Mode (F12) reveals every value. A pair matched while cheat mode is on has its values hidden and its background greyed, but switching cheat mode off and on again shows the values of the matched squares as well.</source>
-        <translation>Ansicht...Schummelmodus (F12) deckt alle Werte auf. Bei einem Paar, das im Schummelmodus abgeräumt wird, verschwinden die Werte und der Hintergrund wird grau; schaltet man den Schummelmodus aus und wieder ein, zeigen auch die abgeräumten Felder ihre Werte.</translation>
+        <translation>Ansicht...Schummelmodus (F12) deckt alle Werte auf. Bei einem Paar, das im Schummelmodus abgeräumt wird, verschwinden die Werte und der Hintergrund wird grau; schaltest du den Schummelmodus aus und wieder ein, zeigen auch die abgeräumten Felder ihre Werte.</translation>
     </message>
     <message>
         <source>Against the computer, a square still in play whose value the computer has memorized shows red text; the other squares in play show grey text.</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>Cheat mode is most fun against the computer at Easy, Medium or Difficult: you can watch which squares it memorizes (red) and which it forgets, and whether it picks from memory or at random.</source>
-        <translation>Am meisten Spaß macht der Schummelmodus gegen den Computer auf Leicht, Mittel oder Schwer: Du siehst, welche Felder er sich merkt (rot) und welche er vergisst und ob er aus dem Gedächtnis oder zufällig wählt.</translation>
+        <translation>Am meisten Spaß macht der Schummelmodus gegen den Computer auf den Stufen Leicht, Mittel oder Schwer: Du siehst, welche Felder er sich merkt (rot) und welche er vergisst und ob er aus dem Gedächtnis oder zufällig wählt.</translation>
     </message>
     <message>
         <source>Cheat mode is also a way to look over the board after a win or a tie: declining the new game on the pop-up that announces a winner, a tie or an empty grid keeps the board, and cheat mode then shows every value.</source>
@@ -367,15 +367,15 @@
     </message>
     <message>
         <source>Whether the computer memorizes a square is decided when the square is chosen, but its text turns red only when the computer&apos;s turn ends, as the player clicks &apos;OK&apos; on the &apos;Match = No&apos; pop-up. In cheat mode this shows whether the computer took its pair from memory or at random.</source>
-        <translation>Ob sich der Computer ein Feld merkt, wird entschieden, wenn das Feld gewählt wird; rot wird seine Schrift aber erst am Ende des Zuges des Computers, wenn der Spieler im Fenster „Treffer = Nein“ auf „OK“ klickt. Im Schummelmodus zeigt das, ob der Computer sein Paar aus dem Gedächtnis oder zufällig gewählt hat.</translation>
+        <translation>Ob sich der Computer ein Feld merkt, wird entschieden, wenn das Feld gewählt wird; rot wird seine Schrift aber erst am Ende des Computerzugs, wenn der Spieler im Fenster „Treffer = Nein“ auf „OK“ klickt. Im Schummelmodus zeigt das, ob der Computer sein Paar aus dem Gedächtnis oder zufällig gewählt hat.</translation>
     </message>
     <message>
         <source>Squares out of play are disabled: their values are hidden and their background is grey. Cheat mode shows their values again, but a disabled square always draws its text grey, so memorized squares among them cannot be told apart; only squares still in play show red.</source>
-        <translation>Felder außerhalb des Spiels sind deaktiviert: Ihre Werte sind verborgen und ihr Hintergrund ist grau. Der Schummelmodus zeigt ihre Werte wieder, doch ein deaktiviertes Feld zeigt seine Schrift immer grau, daher sind gemerkte Felder darunter nicht zu erkennen; nur Felder im Spiel zeigen Rot.</translation>
+        <translation>Felder außerhalb des Spiels sind deaktiviert: Ihre Werte sind verborgen und ihr Hintergrund ist grau. Der Schummelmodus zeigt ihre Werte wieder, doch ein deaktiviertes Feld zeigt seine Schrift immer grau, sodass sich gemerkte Felder darunter nicht erkennen lassen; rot erscheinen nur Felder im Spiel.</translation>
     </message>
     <message>
         <source>These notes speak of the 8 X 8 grid, but everything in them holds for every grid size. &apos;Square&apos; and &apos;card&apos; mean the same thing here.</source>
-        <translation>Diese Hinweise sprechen vom Spielfeld 8 X 8, gelten aber für jede Spielfeldgröße. „Feld“ und „Karte“ bedeuten hier dasselbe.</translation>
+        <translation>Diese Hinweise beziehen sich auf das Spielfeld 8 X 8, gelten aber für jede Spielfeldgröße. „Feld“ und „Karte“ bedeuten hier dasselbe.</translation>
     </message>
     <message>
         <source>1) Assigning Random Numbers to the 8 X 8 Grid of Squares</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>Two arrays and one variable deal the deck:</source>
-        <translation>Zwei Arrays und eine Variable teilen das Deck aus:</translation>
+        <translation>Zwei Arrays und eine Variable teilen die Karten aus:</translation>
     </message>
     <message>
         <source>       intCardDeck()</source>
@@ -407,11 +407,11 @@
     </message>
     <message>
         <source>Second card: a random number from 1 to 63 picks one of the first 63 elements. Its value goes to element 63 of mintDealtCards, the picked element takes the value of element 63, and the deck size drops to 62.</source>
-        <translation>Zweite Karte: Eine Zufallszahl von 1 bis 63 wählt eines der ersten 63 Elemente. Sein Wert kommt in Element 63 von mintDealtCards, das gewählte Element übernimmt den Wert von Element 63, und die Größe des Decks sinkt auf 62.</translation>
+        <translation>Zweite Karte: Eine Zufallszahl von 1 bis 63 wählt eines der ersten 63 Elemente. Sein Wert kommt in Element 63 von mintDealtCards, das gewählte Element übernimmt den Wert von Element 63, und die Größe des Stapels sinkt auf 62.</translation>
     </message>
     <message>
         <source>And so on for every card: each picked element is replaced by the last element of the shrinking deck, until the last card has been dealt.</source>
-        <translation>Und so weiter für jede Karte: Jedes gewählte Element wird durch das letzte Element des schrumpfenden Decks ersetzt, bis die letzte Karte ausgeteilt ist.</translation>
+        <translation>Und so weiter für jede Karte: Jedes gewählte Element wird durch das letzte Element des schrumpfenden Stapels ersetzt, bis die letzte Karte ausgeteilt ist.</translation>
     </message>
     <message>
         <source>2) Playing Against the Computer</source>
@@ -443,15 +443,15 @@
     </message>
     <message>
         <source>        0             Card&apos;s value has not been memorized by the computer</source>
-        <translation>        0             Wert der Karte hat sich der Computer nicht gemerkt</translation>
+        <translation>        0             Der Computer hat sich den Wert der Karte nicht gemerkt</translation>
     </message>
     <message>
         <source>        1, ... , 32 Card&apos;s value has been memorized by the computer and remains in play</source>
-        <translation>        1, ... , 32 Wert der Karte hat sich der Computer gemerkt, und sie ist noch im Spiel</translation>
+        <translation>        1, ... , 32 Der Computer hat sich den Wert der Karte gemerkt, und sie ist noch im Spiel</translation>
     </message>
     <message>
         <source>Whenever either player selects a card, a random number from 0 up to (but not including) 1 is compared with the rate of the skill level. If it is smaller, the card&apos;s value is stored in the card&apos;s element; otherwise the element stays 0. A card that is matched and taken out of play gets -1.</source>
-        <translation>Wählt ein Spieler eine Karte, wird eine Zufallszahl von 0 bis (ausschließlich) 1 mit der Rate der Spielstärke verglichen. Ist sie kleiner, wird der Wert der Karte in ihrem Element gespeichert; sonst bleibt das Element 0. Eine Karte, die als Treffer aus dem Spiel genommen wird, erhält -1.</translation>
+        <translation>Wählt ein Spieler eine Karte, wird eine Zufallszahl von 0 bis (ausschließlich) 1 mit der Merkquote der Spielstärke verglichen. Ist sie kleiner, wird der Wert der Karte in ihrem Element gespeichert; sonst bleibt das Element 0. Eine Karte, die als Treffer aus dem Spiel genommen wird, erhält -1.</translation>
     </message>
     <message>
         <source>On its turn the computer first searches mintComputerMemorizedCards for a pair and takes it if there is one; otherwise it picks at random from the unknown cards listed in mintUnknownCardsLocation.</source>
@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>Once elements no longer point to their own cards, removing card i first searches elements 1 to the count for the one that points to card i, and only then moves the last counted element into it.</source>
-        <translation>Sobald Elemente nicht mehr auf ihre eigenen Karten zeigen, sucht das Entfernen von Karte i zuerst unter den Elementen 1 bis zum Zähler dasjenige, das auf Karte i zeigt, und verschiebt erst dann das letzte gezählte Element dorthin.</translation>
+        <translation>Sobald Elemente nicht mehr auf ihre eigenen Karten zeigen, wird beim Entfernen von Karte i zuerst unter den Elementen 1 bis zum Zähler dasjenige gesucht, das auf Karte i zeigt, und erst dann das letzte gezählte Element dorthin verschoben.</translation>
     </message>
     <message>
         <source>A random unknown card is therefore always the element at a random position from 1 to the count.</source>
@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>The data of the two players sit in variable and control arrays that are reached through the Boolean gblnPlayer1: True (-1) for player 1 and False (0) for player 2.</source>
-        <translation>Die Daten der beiden Spieler liegen in Variablen- und Steuerelement-Arrays, die über den Boolean gblnPlayer1 erreicht werden: True (-1) für Spieler 1 und False (0) für Spieler 2.</translation>
+        <translation>Die Daten der beiden Spieler liegen in Variablen- und Steuerelement-Arrays, die über die boolesche Variable gblnPlayer1 erreicht werden: True (-1) für Spieler 1 und False (0) für Spieler 2.</translation>
     </message>
     <message>
         <source>Control arrays cannot have negative indices, so the index used is the negated flag: lblWinPlayer(-gblnPlayer1) is element 1 for player 1 and element 0 for player 2, and every two-element player array is reached the same way.</source>
@@ -515,7 +515,7 @@
     </message>
     <message>
         <source>An enumerated type could have served instead of the Boolean.</source>
-        <translation>Statt des Booleans hätte auch ein Aufzählungstyp dienen können.</translation>
+        <translation>Statt der booleschen Variable hätte auch ein Aufzählungstyp dienen können.</translation>
     </message>
     <message>
         <source>4) Control Arrays</source>
@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>CONCENTRATION  HELP  FILE</source>
-        <translation>CONCENTRATION  HILFE</translation>
+        <translation>HILFE ZU CONCENTRATION</translation>
     </message>
     <message>
         <source>Please select a subject by clicking on a topic in the left column.</source>
@@ -699,11 +699,11 @@
     </message>
     <message>
         <source>The settings file, DefaultSettings.dat, lies in the same directory as the program&apos;s executable, TalvoConcentration, when the game runs from the folder it was built in. An installed game keeps it in the user&apos;s data folder instead: ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
-        <translation>Die Datei der Einstellungen, DefaultSettings.dat, liegt im selben Verzeichnis wie die ausführbare Datei des Programms, TalvoConcentration, wenn das Spiel aus dem Ordner läuft, in dem es gebaut wurde. Ein installiertes Spiel legt sie stattdessen im Datenordner des Benutzers ab: ~/.local/share/talvo-concentration, oder $XDG_DATA_HOME/talvo-concentration, wenn XDG_DATA_HOME gesetzt ist.</translation>
+        <translation>Die Einstellungsdatei DefaultSettings.dat liegt im selben Verzeichnis wie die ausführbare Datei des Programms, TalvoConcentration, wenn das Spiel aus dem Ordner läuft, in dem es gebaut wurde. Ein installiertes Spiel legt sie stattdessen im Datenordner des Benutzers ab: ~/.local/share/talvo-concentration oder, wenn XDG_DATA_HOME gesetzt ist, $XDG_DATA_HOME/talvo-concentration.</translation>
     </message>
     <message>
         <source>The records file, PlayerRecords.dat, lies in the same directory as the settings file: beside the program&apos;s executable when the game runs from the folder it was built in, and in the user&apos;s data folder for an installed game, ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
-        <translation>Die Spielerdatei, PlayerRecords.dat, liegt im selben Verzeichnis wie die Datei der Einstellungen: neben der ausführbaren Datei des Programms, wenn das Spiel aus dem Ordner läuft, in dem es gebaut wurde, und bei einem installierten Spiel im Datenordner des Benutzers, ~/.local/share/talvo-concentration, oder $XDG_DATA_HOME/talvo-concentration, wenn XDG_DATA_HOME gesetzt ist.</translation>
+        <translation>Die Spielerdatei PlayerRecords.dat liegt im selben Verzeichnis wie die Einstellungsdatei: neben der ausführbaren Datei des Programms, wenn das Spiel aus dem Ordner läuft, in dem es gebaut wurde, und bei einem installierten Spiel im Datenordner des Benutzers, also in ~/.local/share/talvo-concentration oder, wenn XDG_DATA_HOME gesetzt ist, in $XDG_DATA_HOME/talvo-concentration.</translation>
     </message>
 </context>
 <context>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>Human player can not use &apos;Computer&apos; name.</source>
-        <translation>Ein menschlicher Spieler kann nicht „Computer“ heißen.</translation>
+        <translation>Ein menschlicher Spieler darf nicht „Computer“ heißen.</translation>
     </message>
     <message>
         <source>Illegal Name</source>
@@ -733,11 +733,11 @@
     </message>
     <message>
         <source>Player %1 can&apos;t be &apos;Anonymous %2&apos;.</source>
-        <translation>Spieler %1 kann nicht „Anonymous %2“ sein.</translation>
+        <translation>Spieler %1 darf nicht „Anonymous %2“ heißen.</translation>
     </message>
     <message>
         <source>Players can&apos;t have the same name.</source>
-        <translation>Die Spieler können nicht gleich heißen.</translation>
+        <translation>Die beiden Spieler dürfen nicht gleich heißen.</translation>
     </message>
     <message>
         <source>Duplicate Names</source>
@@ -764,8 +764,8 @@
     <message numerus="yes">
         <source>It&apos;s a tie, with %1 matches each.</source>
         <translation>
-            <numerusform>Unentschieden, mit je %1 Treffer.</numerusform>
-            <numerusform>Unentschieden, mit je %1 Treffern.</numerusform>
+            <numerusform>Unentschieden mit je %1 Treffer.</numerusform>
+            <numerusform>Unentschieden mit je %1 Treffern.</numerusform>
         </translation>
     </message>
     <message>
@@ -985,7 +985,7 @@
     <name>talvo::NameComboBox</name>
     <message>
         <source>A player&apos;s name cannot hold this character.</source>
-        <translation>Dieses Zeichen kann in keinem Spielernamen stehen.</translation>
+        <translation>Dieses Zeichen ist in Spielernamen nicht erlaubt.</translation>
     </message>
 </context>
 <context>
@@ -1061,7 +1061,7 @@
         <source>No web browser could be started to open the web site:
 
 %1</source>
-        <translation>Es konnte kein Webbrowser gestartet werden, um die Website zu öffnen:
+        <translation>Zum Öffnen der Website ließ sich kein Webbrowser starten:
 
 %1</translation>
     </message>
@@ -1300,7 +1300,7 @@ Click in each column to sort the records.
 Click &apos;Reset&apos; to reset the three default player&apos;s
 Win | Loss | Tie scores to 0 | 0 | 0 , and delete all the custom name records. See Help (F1).</source>
         <translation>„Aktualisieren“ oder F12 zeigt den neuesten Stand.
-Ein Klick in eine Spalte sortiert die Liste.
+Ein Klick auf eine Spalte sortiert die Tabelle.
 
 „Zurücksetzen“ setzt die drei festen Spieler auf
 S | N | U = 0 | 0 | 0 und löscht alle anderen Namen. Siehe Hilfe (F1).</translation>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>%1 turned up row %2, column %3: %4, and row %5, column %6: %7.</source>
-        <translation>%1 destapó la fila %2, columna %3: %4, y la fila %5, columna %6: %7.</translation>
+        <translation>%1 ha destapado la fila %2, columna %3: %4, y la fila %5, columna %6: %7.</translation>
     </message>
     <message>
         <source>%1&apos;s turn.</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>No game is dealt yet: F5 starts a new game.</source>
-        <translation>Todavía no hay partida repartida: F5 empieza una nueva partida.</translation>
+        <translation>Aún no se ha repartido ninguna partida: F5 empieza una nueva.</translation>
     </message>
     <message>
         <source>Cheat mode on: every square shows its number.</source>
@@ -84,18 +84,18 @@
     </message>
     <message>
         <source>%1: matches %2, moves %3, wins %4, losses %5, ties %6.</source>
-        <translation>%1: parejas %2, jugadas %3, victorias %4, derrotas %5, empates %6.</translation>
+        <translation>%1: parejas %2, turnos %3, victorias %4, derrotas %5, empates %6.</translation>
     </message>
 </context>
 <context>
     <name>HelpTopics</name>
     <message>
         <source>Two players take turns choosing two squares, one at a time. A chosen square turns from cyan to yellow and shows its number. A player who remembers where the partner of the first square lies can choose it; otherwise the second square is a guess.</source>
-        <translation>Los jugadores destapan por turnos dos casillas, una tras otra. Una casilla elegida pasa de cian a amarillo y muestra su número. Quien recuerde dónde está la pareja de la primera casilla puede elegirla; si no, la segunda casilla es a ciegas.</translation>
+        <translation>Los jugadores destapan por turnos dos casillas, una tras otra. Una casilla elegida pasa de cian a amarillo y muestra su número. Quien recuerde dónde está la pareja de la primera casilla puede elegirla; si no, la segunda se elige a ciegas.</translation>
     </message>
     <message>
         <source>A matching pair scores one point and leaves play: both squares turn from yellow to grey and can no longer be chosen. A pair that does not match turns back to question marks on cyan, and either player may choose those squares again.</source>
-        <translation>Una pareja que coincide suma un punto y sale del juego: las dos casillas pasan de amarillo a gris y ya no se pueden elegir. Dos casillas que no coinciden vuelven a mostrar signos de interrogación sobre cian, y cualquier jugador puede volver a elegirlas.</translation>
+        <translation>Una pareja que coincide suma un punto y sale del juego: las dos casillas pasan de amarillo a gris y ya no se pueden elegir. Dos casillas que no coinciden vuelven a mostrar signos de interrogación sobre fondo cian, y cualquier jugador puede volver a elegirlas.</translation>
     </message>
     <message>
         <source>On the 8 X 8 grid there are 64 squares and 32 matches. The first player to collect 17 matches wins; when each player has 16, no squares are left and the game is a draw (a tie).</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>A new game can be started at any time with File...New Game... or F5, or with New Game... on the pop-up menu that a right click anywhere on the game opens. The New Game window offers two modes, &apos;Human vs. Human&apos; and &apos;Human vs. Computer&apos;.</source>
-        <translation>Una partida nueva empieza en cualquier momento con Archivo...Nueva partida... o F5, o con Nueva partida... en el menú emergente que abre un clic derecho en cualquier punto del juego. La ventana Nueva partida ofrece dos modos: «Contra un humano» y «Contra el ordenador».</translation>
+        <translation>Puedes empezar una partida nueva en cualquier momento con Archivo...Nueva partida... o F5, o con Nueva partida... en el menú emergente que se abre al hacer clic derecho en cualquier punto del juego. La ventana Nueva partida ofrece dos modos: «Contra un humano» y «Contra el ordenador».</translation>
     </message>
     <message>
         <source>If playing against the computer, select the desired skill level:</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>To play, click two squares; the same square cannot be chosen twice in one turn. A pop-up then tells whether the two squares match, and the move count goes up by one (and the match count too, for a match). Click OK to go on.</source>
-        <translation>Para jugar, haz clic en dos casillas; no se puede elegir la misma casilla dos veces en un turno. Una ventana indica entonces si las dos casillas forman pareja, y el número de jugadas sube en uno (y también el de parejas, si hay pareja). Haz clic en Aceptar para seguir.</translation>
+        <translation>Para jugar, haz clic en dos casillas; no se puede elegir la misma casilla dos veces en un turno. Una ventana indica entonces si las dos casillas forman pareja, y el número de turnos sube en uno (y también el de parejas, si hay pareja). Haz clic en Aceptar para seguir.</translation>
     </message>
     <message>
         <source>When playing against the computer, the computer then chooses its two squares at once, highlights them so that they can be looked over, and announces whether it found a match. Click OK to go on.</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>To cheat and see every value, choose View...Cheat Mode (F12). Cheat mode can be switched on and off at any time while the game waits for a player to choose a square.</source>
-        <translation>Para hacer trampa y ver todos los valores, elige Ver...Modo trampa (F12). El modo trampa se activa y desactiva en cualquier momento mientras el juego espera a que un jugador elija una casilla.</translation>
+        <translation>Para hacer trampa y ver todos los valores, elige Ver...Modo trampa (F12). El modo trampa se puede activar y desactivar en cualquier momento mientras el juego espera a que un jugador elija una casilla.</translation>
     </message>
     <message>
         <source>1) Variable Grid Size</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>       Grid Size            Computer Mode            Computer Skill Level</source>
-        <translation>       Tamaño del tablero      Modo ordenador      Nivel del ordenador</translation>
+        <translation>       Tamaño&#xa0;del&#xa0;tablero      Modo&#xa0;ordenador      Nivel&#xa0;del&#xa0;ordenador</translation>
     </message>
     <message>
         <source>8) New Game Displays Current Settings (F5)</source>
@@ -255,11 +255,11 @@
     </message>
     <message>
         <source>The New Game window opens with the current mode and player names. Changes abandoned with Cancel or the close box are discarded, and the current settings appear again the next time the window opens.</source>
-        <translation>La ventana Nueva partida se abre con el modo y los nombres de jugadores actuales. Los cambios abandonados con Cancelar o el botón de cierre se descartan, y la próxima vez vuelven a aparecer los ajustes actuales.</translation>
+        <translation>La ventana Nueva partida se abre con el modo y los nombres de jugadores actuales. Los cambios que se abandonan con Cancelar o con el botón de cierre se descartan, y la próxima vez que se abre la ventana vuelven a aparecer los ajustes actuales.</translation>
     </message>
     <message>
         <source>9) Help and Statistics Window Position and Size is Retained (F1)</source>
-        <translation>9) Ayuda y Estadísticas conservan su posición y tamaño (F1)</translation>
+        <translation>9) Ayuda y Estadísticas conservan su posición y tamaño&#xa0;(F1)</translation>
     </message>
     <message>
         <source>A Help or Statistics window that was moved or resized before it was closed opens again at the same place and in the same size.</source>
@@ -323,11 +323,11 @@
     </message>
     <message>
         <source>Reset deletes the records of all players except &apos;Computer&apos;, &apos;Anonymous 1&apos; and &apos;Anonymous 2&apos;, and sets their W | L | T totals to 0.</source>
-        <translation>Restablecer borra los registros de todos los jugadores salvo «Computer», «Anonymous 1» y «Anonymous 2», y pone sus totales V | D | E a 0.</translation>
+        <translation>Restablecer borra los registros de todos los jugadores salvo «Computer», «Anonymous 1» y «Anonymous 2», y pone a 0 sus victorias, derrotas y empates.</translation>
     </message>
     <message>
         <source>Statistics for a set of players need a rewritable disk. From a CD or another write-protected disk only the two current players are counted, and changing either name sets both players&apos; W | L | T scores to 0.</source>
-        <translation>Las estadísticas de un grupo de jugadores necesitan un disco grabable. Desde un CD u otro disco protegido contra escritura solo se cuentan los dos jugadores actuales, y cambiar cualquiera de los nombres pone a 0 los resultados V | D | E de ambos.</translation>
+        <translation>Las estadísticas de un grupo de jugadores necesitan un disco grabable. Desde un CD u otro disco protegido contra escritura solo se cuentan los dos jugadores actuales, y cambiar cualquiera de los dos nombres pone a 0 las victorias, derrotas y empates de ambos jugadores.</translation>
     </message>
     <message>
         <source>Player 1 can play against the computer, which plays at one of five skill levels:</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Whether the computer memorizes a square is decided when the square is chosen, but its text turns red only when the computer&apos;s turn ends, as the player clicks &apos;OK&apos; on the &apos;Match = No&apos; pop-up. In cheat mode this shows whether the computer took its pair from memory or at random.</source>
-        <translation>Si el ordenador recuerda una casilla se decide al elegirla, pero su texto no se vuelve rojo hasta que acaba el turno del ordenador, cuando el jugador hace clic en «Aceptar» en la ventana «Pareja = No». En modo trampa, así se ve si el ordenador sacó su pareja de la memoria o al azar.</translation>
+        <translation>Que el ordenador recuerde o no una casilla se decide al elegirla, pero su texto no se vuelve rojo hasta que termina el turno del ordenador, cuando el jugador hace clic en «Aceptar» en la ventana «Pareja&#xa0;=&#xa0;No». En modo trampa, así se ve si el ordenador ha tomado su pareja de memoria o al azar.</translation>
     </message>
     <message>
         <source>Squares out of play are disabled: their values are hidden and their background is grey. Cheat mode shows their values again, but a disabled square always draws its text grey, so memorized squares among them cannot be told apart; only squares still in play show red.</source>
@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>In computer mode two arrays and one variable keep track of the cards in play:</source>
-        <translation>En el modo ordenador, dos arrays y una variable siguen las cartas en juego:</translation>
+        <translation>En el modo ordenador, dos arrays y una variable llevan el control de las cartas en juego:</translation>
     </message>
     <message>
         <source>       mintComputerMemorizedCards()</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>       A 2 element label array which displays how many moves each player has made.</source>
-        <translation>       Un array de 2 etiquetas que muestra cuántas jugadas ha hecho cada jugador.</translation>
+        <translation>       Un array de 2 etiquetas que muestra cuántos turnos ha jugado cada jugador.</translation>
     </message>
     <message>
         <source>       lblWinPlayer()</source>
@@ -748,7 +748,7 @@
     <name>ResultPopup</name>
     <message>
         <source>Congratulations, %1, you have a match!</source>
-        <translation>¡Enhorabuena, %1, has encontrado pareja!</translation>
+        <translation>¡Enhorabuena, %1, has acertado una pareja!</translation>
     </message>
     <message>
         <source>Sorry, %1, no match.</source>
@@ -757,8 +757,8 @@
     <message numerus="yes">
         <source>%1, you win with %2 matches!</source>
         <translation>
-            <numerusform>¡%1, ganas con %2 pareja!</numerusform>
-            <numerusform>¡%1, ganas con %2 parejas!</numerusform>
+            <numerusform>¡%1, has ganado con %2 pareja!</numerusform>
+            <numerusform>¡%1, has ganado con %2 parejas!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1091,7 +1091,7 @@
     </message>
     <message>
         <source>Moves</source>
-        <translation>Jugad.</translation>
+        <translation>Turnos</translation>
     </message>
     <message>
         <source>W</source>
@@ -1123,7 +1123,7 @@
     </message>
     <message>
         <source>Moves of %1</source>
-        <translation>Jugadas de %1</translation>
+        <translation>Turnos de %1</translation>
     </message>
     <message>
         <source>Wins of %1</source>
@@ -1195,7 +1195,7 @@
 Records, statistics and the Options dialog are switched off until Concentration is started again.</source>
         <translation>Ya no se pueden guardar los registros de los jugadores.
 
-Los registros, las estadísticas y las opciones quedan desactivados hasta que Concentration se vuelva a iniciar.</translation>
+Los registros, las estadísticas y la ventana Opciones quedan desactivados hasta que vuelvas a iniciar Concentration.</translation>
     </message>
     <message>
         <source>Player Records</source>
@@ -1291,7 +1291,7 @@ This game session was probably started from a CDROM or some other write protecte
 
 Los registros solo se guardan si Concentration se ejecuta desde un disco grabable, como un disco duro o un disquete.
 
-Esta partida se inició seguramente desde un CD‑ROM u otro disco protegido contra escritura, que no permite guardar el archivo de jugadores.</translation>
+Seguramente esta sesión de juego se inició desde un CD‑ROM u otro disco protegido contra escritura, que no permite guardar el archivo de jugadores.</translation>
     </message>
     <message>
         <source>Click &apos;Update&apos; or F12 to view the latest records.
@@ -1302,8 +1302,7 @@ Win | Loss | Tie scores to 0 | 0 | 0 , and delete all the custom name records. S
         <translation>«Actualizar» o F12 muestra los últimos registros.
 Un clic en una columna ordena la lista.
 
-«Restablecer» pone a los tres jugadores fijos en
-V | D | E = 0 | 0 | 0 y borra los demás nombres. Consulta la Ayuda (F1).</translation>
+«Restablecer» pone a cero las victorias, derrotas y empates de los tres jugadores fijos y borra los demás nombres. Consulta la Ayuda (F1).</translation>
     </message>
     <message>
         <source>&amp;Update</source>

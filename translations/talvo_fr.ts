@@ -20,7 +20,7 @@
     <name>BoardSpeech</name>
     <message>
         <source>Row %1, column %2: %3</source>
-        <translation>Ligne %1, colonne %2 : %3</translation>
+        <translation>Ligne %1, colonne %2&#x202f;: %3</translation>
     </message>
     <message>
         <source>Row %1, column %2, face down, cheat mode shows %3</source>
@@ -40,15 +40,15 @@
     </message>
     <message>
         <source>Its number is red.</source>
-        <translation>Son nombre est rouge.</translation>
+        <translation>Son nombre est en rouge.</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3.</source>
-        <translation>Ligne %1, colonne %2 : %3.</translation>
+        <translation>Ligne %1, colonne %2&#x202f;: %3.</translation>
     </message>
     <message>
         <source>%1 turned up row %2, column %3: %4, and row %5, column %6: %7.</source>
-        <translation>%1 a retourné ligne %2, colonne %3 : %4, et ligne %5, colonne %6 : %7.</translation>
+        <translation>%1 a retourné la case de la ligne %2, colonne %3&#x202f;: %4, et celle de la ligne %5, colonne %6&#x202f;: %7.</translation>
     </message>
     <message>
         <source>%1&apos;s turn.</source>
@@ -68,15 +68,15 @@
     </message>
     <message>
         <source>The arrow keys move over the squares, Space or Enter turns one up, and F8 says the scores.</source>
-        <translation>Les flèches parcourent les cases, Espace ou Entrée en retourne une, et F8 annonce les scores.</translation>
+        <translation>Les touches fléchées parcourent les cases, Espace ou Entrée en retourne une, et F8 annonce les scores.</translation>
     </message>
     <message>
         <source>No game is dealt yet: F5 starts a new game.</source>
-        <translation>Aucune partie n&apos;est encore distribuée : F5 lance une nouvelle partie.</translation>
+        <translation>Aucune partie n&apos;est encore distribuée&#x202f;: F5 lance une nouvelle partie.</translation>
     </message>
     <message>
         <source>Cheat mode on: every square shows its number.</source>
-        <translation>Mode triche activé : chaque case montre son nombre.</translation>
+        <translation>Mode triche activé&#x202f;: chaque case montre son nombre.</translation>
     </message>
     <message>
         <source>Cheat mode off.</source>
@@ -84,34 +84,34 @@
     </message>
     <message>
         <source>%1: matches %2, moves %3, wins %4, losses %5, ties %6.</source>
-        <translation>%1 : paires %2, coups %3, victoires %4, défaites %5, égalités %6.</translation>
+        <translation>%1&#x202f;: paires %2, coups %3, victoires %4, défaites %5, égalités %6.</translation>
     </message>
 </context>
 <context>
     <name>HelpTopics</name>
     <message>
         <source>Two players take turns choosing two squares, one at a time. A chosen square turns from cyan to yellow and shows its number. A player who remembers where the partner of the first square lies can choose it; otherwise the second square is a guess.</source>
-        <translation>Les joueurs retournent chacun à leur tour deux cases, l&apos;une après l&apos;autre. Une case choisie passe du cyan au jaune et montre son nombre. Un joueur qui se souvient où se trouve la jumelle de la première case peut la choisir ; sinon, la seconde case est tirée au hasard.</translation>
+        <translation>Les joueurs retournent chacun à leur tour deux cases, l&apos;une après l&apos;autre. Une case choisie passe du cyan au jaune et montre son nombre. Un joueur qui se souvient où se trouve la jumelle de la première case peut la choisir&#x202f;; sinon, la seconde case est tirée au hasard.</translation>
     </message>
     <message>
         <source>A matching pair scores one point and leaves play: both squares turn from yellow to grey and can no longer be chosen. A pair that does not match turns back to question marks on cyan, and either player may choose those squares again.</source>
-        <translation>Une paire identique rapporte un point et quitte le jeu : les deux cases passent du jaune au gris et ne peuvent plus être choisies. Deux cases qui ne forment pas une paire redeviennent des points d&apos;interrogation sur fond cyan, et chaque joueur peut les choisir de nouveau.</translation>
+        <translation>Une paire identique rapporte un point et quitte le jeu&#x202f;: les deux cases passent du jaune au gris et ne peuvent plus être choisies. Deux cases qui ne forment pas une paire redeviennent des points d&apos;interrogation sur fond cyan, et chaque joueur peut les choisir de nouveau.</translation>
     </message>
     <message>
         <source>On the 8 X 8 grid there are 64 squares and 32 matches. The first player to collect 17 matches wins; when each player has 16, no squares are left and the game is a draw (a tie).</source>
-        <translation>La grille 8 X 8 compte 64 cases et 32 paires. Le premier joueur qui réunit 17 paires gagne ; si chaque joueur en a 16, il ne reste aucune case et la partie se termine par une égalité.</translation>
+        <translation>La grille 8 X 8 compte 64 cases et 32 paires. Le premier joueur qui réunit 17 paires gagne&#x202f;; si chaque joueur en a 16, il ne reste aucune case et la partie se termine par une égalité.</translation>
     </message>
     <message>
         <source>A new game can be started at any time with File...New Game... or F5, or with New Game... on the pop-up menu that a right click anywhere on the game opens. The New Game window offers two modes, &apos;Human vs. Human&apos; and &apos;Human vs. Computer&apos;.</source>
-        <translation>Une nouvelle partie commence à tout moment avec Fichier...Nouvelle partie... ou F5, ou avec Nouvelle partie... dans le menu contextuel qu&apos;ouvre un clic droit n&apos;importe où sur le jeu. La fenêtre Nouvelle partie propose deux modes : « Humain vs humain » et « Humain vs ordinateur ».</translation>
+        <translation>Vous pouvez lancer une nouvelle partie à tout moment avec Fichier...Nouvelle&#xa0;partie... ou F5, ou avec Nouvelle&#xa0;partie... dans le menu contextuel qu&apos;ouvre un clic droit n&apos;importe où sur le jeu. La fenêtre Nouvelle partie propose deux modes&#x202f;: «&#x202f;Humain&#xa0;vs&#xa0;humain&#x202f;» et «&#x202f;Humain&#xa0;vs&#xa0;ordinateur&#x202f;».</translation>
     </message>
     <message>
         <source>If playing against the computer, select the desired skill level:</source>
-        <translation>Pour jouer contre l&apos;ordinateur, choisissez le niveau voulu :</translation>
+        <translation>Pour jouer contre l&apos;ordinateur, choisissez le niveau voulu&#x202f;:</translation>
     </message>
     <message>
         <source>       Amnestic:</source>
-        <translation>       Distrait :</translation>
+        <translation>       Distrait&#x202f;:</translation>
     </message>
     <message>
         <source>       Computer remembers the value of none of the viewed squares</source>
@@ -119,31 +119,31 @@
     </message>
     <message>
         <source>       Easy:</source>
-        <translation>       Facile :</translation>
+        <translation>       Facile&#x202f;:</translation>
     </message>
     <message>
         <source>       Computer remembers the value of 10% of the viewed squares</source>
-        <translation>       L&apos;ordinateur retient la valeur de 10 % des cases vues</translation>
+        <translation>       L&apos;ordinateur retient la valeur de 10&#x202f;% des cases vues</translation>
     </message>
     <message>
         <source>       Medium:</source>
-        <translation>       Moyen :</translation>
+        <translation>       Moyen&#x202f;:</translation>
     </message>
     <message>
         <source>       Computer remembers the value of 25% of the viewed squares</source>
-        <translation>       L&apos;ordinateur retient la valeur de 25 % des cases vues</translation>
+        <translation>       L&apos;ordinateur retient la valeur de 25&#x202f;% des cases vues</translation>
     </message>
     <message>
         <source>       Difficult:</source>
-        <translation>       Difficile :</translation>
+        <translation>       Difficile&#x202f;:</translation>
     </message>
     <message>
         <source>       Computer remembers the value of 50% of the viewed squares</source>
-        <translation>       L&apos;ordinateur retient la valeur de 50 % des cases vues</translation>
+        <translation>       L&apos;ordinateur retient la valeur de 50&#x202f;% des cases vues</translation>
     </message>
     <message>
         <source>       Savant:</source>
-        <translation>       Savant :</translation>
+        <translation>       Savant&#x202f;:</translation>
     </message>
     <message>
         <source>       Computer remembers the value of all of the viewed squares</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Type the players&apos; names and click OK. Cancel, or the window&apos;s close box, leaves the New Game window without starting a game.</source>
-        <translation>Saisissez les noms des joueurs et cliquez sur OK. Annuler, ou la case de fermeture de la fenêtre, quitte la fenêtre Nouvelle partie sans commencer de partie.</translation>
+        <translation>Saisissez les noms des joueurs et cliquez sur OK. Annuler, ou le bouton de fermeture, ferme la fenêtre Nouvelle partie sans lancer de partie.</translation>
     </message>
     <message>
         <source>When a name is changed while the game runs from a disk that cannot hold the records file, the win, loss and tie totals of both players start again from zero with the new game. Otherwise the stored records of names already known are fetched and shown on the board.</source>
@@ -159,19 +159,19 @@
     </message>
     <message>
         <source>To play, click two squares; the same square cannot be chosen twice in one turn. A pop-up then tells whether the two squares match, and the move count goes up by one (and the match count too, for a match). Click OK to go on.</source>
-        <translation>Pour jouer, cliquez sur deux cases ; la même case ne peut pas être choisie deux fois dans un tour. Une fenêtre indique alors si les deux cases forment une paire, et le nombre de coups augmente d&apos;un (ainsi que le nombre de paires, en cas de paire). Cliquez sur OK pour continuer.</translation>
+        <translation>Pour jouer, cliquez sur deux cases&#x202f;; la même case ne peut pas être choisie deux fois dans un tour. Une fenêtre indique alors si les deux cases forment une paire, et le nombre de coups augmente de 1 (le nombre de paires aussi, si c&apos;est une paire). Cliquez sur OK pour continuer.</translation>
     </message>
     <message>
         <source>When playing against the computer, the computer then chooses its two squares at once, highlights them so that they can be looked over, and announces whether it found a match. Click OK to go on.</source>
-        <translation>Contre l&apos;ordinateur, celui-ci choisit ensuite aussitôt ses deux cases, les met en évidence pour qu&apos;on puisse les regarder et annonce s&apos;il a trouvé une paire. Cliquez sur OK pour continuer.</translation>
+        <translation>Si vous jouez contre l&apos;ordinateur, celui-ci choisit ensuite aussitôt ses deux cases, les met en évidence pour que vous puissiez les examiner et annonce s&apos;il a trouvé une paire. Cliquez sur OK pour continuer.</translation>
     </message>
     <message>
         <source>When a match wins the game while squares are still left, the winner may start a new game or keep playing; when play goes on, a pop-up offers a new game once every square has been used.</source>
-        <translation>Quand une paire décide de la partie alors qu&apos;il reste des cases, le gagnant peut commencer une nouvelle partie ou continuer à jouer ; en continuant, une fenêtre propose une nouvelle partie dès que toutes les cases ont été utilisées.</translation>
+        <translation>Quand une paire décide de la partie alors qu&apos;il reste des cases, le gagnant peut lancer une nouvelle partie ou continuer à jouer&#x202f;; si la partie continue, une fenêtre propose une nouvelle partie une fois toutes les cases utilisées.</translation>
     </message>
     <message>
         <source>To cheat and see every value, choose View...Cheat Mode (F12). Cheat mode can be switched on and off at any time while the game waits for a player to choose a square.</source>
-        <translation>Pour tricher et voir toutes les valeurs, choisissez Affichage...Mode triche (F12). Le mode triche s&apos;active et se désactive à tout moment tant que le jeu attend qu&apos;un joueur choisisse une case.</translation>
+        <translation>Pour tricher et voir toutes les valeurs, choisissez Affichage...Mode&#xa0;triche (F12). Le mode triche s&apos;active et se désactive à tout moment tant que le jeu attend qu&apos;un joueur choisisse une case.</translation>
     </message>
     <message>
         <source>1) Variable Grid Size</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Players can choose from six different grid sizes:</source>
-        <translation>Les joueurs ont le choix entre six tailles de grille :</translation>
+        <translation>Les joueurs ont le choix entre six tailles de grille&#x202f;:</translation>
     </message>
     <message>
         <source>       3 X 3  -    8 squares                     6 X 6  -  36 squares</source>
@@ -207,11 +207,11 @@
     </message>
     <message>
         <source>On its turn the computer first looks among the squares it has memorized for a pair. Failing that, it picks a square at random and looks in its memory for that square&apos;s partner; failing that too, it picks the second square at random.</source>
-        <translation>À son tour, l&apos;ordinateur cherche d&apos;abord une paire parmi les cases qu&apos;il a retenues. À défaut, il choisit une case au hasard et cherche dans sa mémoire la jumelle de cette case ; à défaut encore, il choisit la seconde case au hasard.</translation>
+        <translation>À son tour, l&apos;ordinateur cherche d&apos;abord une paire parmi les cases qu&apos;il a retenues. À défaut, il choisit une case au hasard et cherche dans sa mémoire la jumelle de cette case&#x202f;; à défaut encore, il choisit la seconde case au hasard.</translation>
     </message>
     <message>
         <source>Squares the computer picks at random show the usual grey text; squares it picks from memory show red text.</source>
-        <translation>Les cases que l&apos;ordinateur choisit au hasard ont le texte gris habituel ; celles qu&apos;il tire de sa mémoire ont un texte rouge.</translation>
+        <translation>Les cases que l&apos;ordinateur choisit au hasard s&apos;affichent en gris, comme d&apos;habitude&#x202f;; celles qu&apos;il tire de sa mémoire, en rouge.</translation>
     </message>
     <message>
         <source>4) Variable Computer Skill Level</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>The computer can remember 0, 10, 25, 50 or 100 % of the values turned up in either player&apos;s turns. At the middle levels, which values it keeps is left to chance and differs from game to game.</source>
-        <translation>L&apos;ordinateur peut retenir 0, 10, 25, 50 ou 100 % des valeurs retournées pendant les tours des deux joueurs. Aux niveaux intermédiaires, le hasard décide des valeurs qu&apos;il garde, et cela change d&apos;une partie à l&apos;autre.</translation>
+        <translation>L&apos;ordinateur peut retenir 0, 10, 25, 50 ou 100&#x202f;% des valeurs retournées pendant les tours des deux joueurs. Aux niveaux intermédiaires, le hasard décide des valeurs qu&apos;il garde, et cela change d&apos;une partie à l&apos;autre.</translation>
     </message>
     <message>
         <source>5) Cheat Mode (F12)</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Cheat mode shows or hides all values. Against the computer, the squares still in play that the computer has memorized show red text.</source>
-        <translation>Le mode triche montre ou cache toutes les valeurs. Contre l&apos;ordinateur, les cases encore en jeu que l&apos;ordinateur a retenues ont un texte rouge.</translation>
+        <translation>Le mode triche montre ou cache toutes les valeurs. Contre l&apos;ordinateur, les cases encore en jeu que l&apos;ordinateur a retenues s&apos;affichent en rouge.</translation>
     </message>
     <message>
         <source>6) Statistics (F9)</source>
@@ -243,11 +243,11 @@
     </message>
     <message>
         <source>A default start-up configuration can be stored; it is used each time the program starts and is made of:</source>
-        <translation>Une configuration de démarrage peut être enregistrée ; elle sert à chaque lancement du programme et comprend :</translation>
+        <translation>Une configuration de démarrage peut être enregistrée&#x202f;; elle sert à chaque lancement du programme et comprend&#x202f;:</translation>
     </message>
     <message>
         <source>       Grid Size            Computer Mode            Computer Skill Level</source>
-        <translation>       Taille de la grille      Mode ordinateur      Niveau de l&apos;ordinateur</translation>
+        <translation>       Taille&#xa0;de&#xa0;la&#xa0;grille      Mode&#xa0;ordinateur      Niveau&#xa0;de&#xa0;l&apos;ordinateur</translation>
     </message>
     <message>
         <source>8) New Game Displays Current Settings (F5)</source>
@@ -255,11 +255,11 @@
     </message>
     <message>
         <source>The New Game window opens with the current mode and player names. Changes abandoned with Cancel or the close box are discarded, and the current settings appear again the next time the window opens.</source>
-        <translation>La fenêtre Nouvelle partie s&apos;ouvre avec le mode et les noms des joueurs actuels. Les changements abandonnés avec Annuler ou la case de fermeture sont perdus, et les réglages actuels réapparaissent à la prochaine ouverture.</translation>
+        <translation>La fenêtre Nouvelle partie s&apos;ouvre avec le mode et les noms des joueurs actuels. Les changements abandonnés avec Annuler ou le bouton de fermeture sont perdus, et les réglages actuels réapparaissent à la prochaine ouverture.</translation>
     </message>
     <message>
         <source>9) Help and Statistics Window Position and Size is Retained (F1)</source>
-        <translation>9) Fenêtres Aide et Statistiques : position et taille conservées (F1)</translation>
+        <translation>9) Fenêtres Aide et Statistiques&#x202f;: position et taille conservées&#xa0;(F1)</translation>
     </message>
     <message>
         <source>A Help or Statistics window that was moved or resized before it was closed opens again at the same place and in the same size.</source>
@@ -271,11 +271,11 @@
     </message>
     <message>
         <source>The Options window opens from File...Options or CTRL O and sets the default grid size, computer mode and computer skill level.</source>
-        <translation>La fenêtre Options s&apos;ouvre par Fichier...Options ou Ctrl+O et fixe la taille de grille, le mode ordinateur et le niveau de l&apos;ordinateur par défaut.</translation>
+        <translation>La fenêtre Options s&apos;ouvre par Fichier...Options ou Ctrl+O et fixe la taille de la grille, le mode ordinateur et le niveau de l&apos;ordinateur par défaut.</translation>
     </message>
     <message>
         <source>There are six grid sizes. Every square needs a partner, so the number of squares must be even; the grids with an odd number of rows leave out their centre square.</source>
-        <translation>Il existe six tailles de grille. Chaque case a besoin d&apos;une jumelle, le nombre de cases doit donc être pair ; les grilles à nombre impair de lignes laissent de côté leur case centrale.</translation>
+        <translation>Il existe six tailles de grille. Chaque case a besoin d&apos;une jumelle, le nombre de cases doit donc être pair&#x202f;; les grilles à nombre impair de lignes laissent de côté leur case centrale.</translation>
     </message>
     <message>
         <source>       3 X 3  -    8 squares</source>
@@ -303,15 +303,15 @@
     </message>
     <message>
         <source>When a new game starts (F5), each player picks a name from the list of players or types a new one. Up to 15 different names are stored; when 15 exist and a new name is entered, the name used least recently is deleted to make room.</source>
-        <translation>Au début d&apos;une nouvelle partie (F5), chaque joueur choisit un nom dans la liste des joueurs ou en saisit un nouveau. Jusqu&apos;à 15 noms différents sont conservés ; quand il y en a 15 et qu&apos;un nouveau nom est saisi, le nom utilisé le moins récemment est effacé pour faire de la place.</translation>
+        <translation>Au début d&apos;une nouvelle partie (F5), chaque joueur choisit un nom dans la liste des joueurs ou en saisit un nouveau. Jusqu&apos;à 15 noms différents sont conservés&#x202f;; quand il y en a 15 et qu&apos;un nouveau nom est saisi, le nom resté inutilisé le plus longtemps est effacé pour faire de la place.</translation>
     </message>
     <message>
         <source>Three names are never deleted: &apos;Computer&apos;, &apos;Anonymous 1&apos; and &apos;Anonymous 2&apos;. The two anonymous records start again at zero every time the program starts, while the computer&apos;s scores carry over from one run to the next.</source>
-        <translation>Trois noms ne sont jamais effacés : « Computer », « Anonymous 1 » et « Anonymous 2 ». Les deux fiches anonymes repartent de zéro à chaque lancement du programme, tandis que les scores de l&apos;ordinateur sont conservés d&apos;un lancement à l&apos;autre.</translation>
+        <translation>Trois noms ne sont jamais effacés&#x202f;: «&#x202f;Computer&#x202f;», «&#x202f;Anonymous 1&#x202f;» et «&#x202f;Anonymous 2&#x202f;». Les deux fiches anonymes repartent de zéro à chaque lancement du programme, tandis que les scores de l&apos;ordinateur sont conservés d&apos;un lancement à l&apos;autre.</translation>
     </message>
     <message>
         <source>Names are put into title case (the first letter of each word a capital), so that names differing only in case are not taken for different players, and they are cut to 15 characters.</source>
-        <translation>Les noms sont mis en casse de titre (la première lettre de chaque mot en majuscule), pour que des noms qui ne diffèrent que par la casse ne soient pas pris pour des joueurs différents, et ils sont limités à 15 caractères.</translation>
+        <translation>Les noms sont écrits avec une majuscule au début de chaque mot, pour que des noms qui ne diffèrent que par les majuscules ne soient pas pris pour des joueurs différents, et ils sont limités à 15&#xa0;caractères.</translation>
     </message>
     <message>
         <source>View...Statistics (F9) shows the statistics of all players. Clicking a column sorts the table by that column, and clicking the same column again reverses the order.</source>
@@ -319,31 +319,31 @@
     </message>
     <message>
         <source>Update loads the latest statistics. A new name enters the records file as soon as a game starts with it, so it can appear in the table before its first game ends.</source>
-        <translation>Actualiser charge les dernières statistiques. Un nouveau nom entre dans le fichier des joueurs dès qu&apos;une partie commence avec lui ; il peut donc apparaître dans le tableau avant la fin de sa première partie.</translation>
+        <translation>Le bouton Actualiser charge les dernières statistiques. Un nouveau nom entre dans le fichier des joueurs dès qu&apos;une partie commence avec lui&#x202f;; il peut donc apparaître dans le tableau avant la fin de sa première partie.</translation>
     </message>
     <message>
         <source>Reset deletes the records of all players except &apos;Computer&apos;, &apos;Anonymous 1&apos; and &apos;Anonymous 2&apos;, and sets their W | L | T totals to 0.</source>
-        <translation>Réinitialiser efface les fiches de tous les joueurs sauf « Computer », « Anonymous 1 » et « Anonymous 2 », et remet leurs totaux V | D | E à 0.</translation>
+        <translation>Le bouton Réinitialiser efface les fiches de tous les joueurs sauf «&#x202f;Computer&#x202f;», «&#x202f;Anonymous 1&#x202f;» et «&#x202f;Anonymous 2&#x202f;», et remet leurs totaux V | D | E à 0.</translation>
     </message>
     <message>
         <source>Statistics for a set of players need a rewritable disk. From a CD or another write-protected disk only the two current players are counted, and changing either name sets both players&apos; W | L | T scores to 0.</source>
-        <translation>Des statistiques pour un ensemble de joueurs demandent un disque inscriptible. Depuis un CD ou un autre disque protégé en écriture, seuls les deux joueurs actuels sont comptés, et changer l&apos;un des noms remet les scores V | D | E des deux joueurs à 0.</translation>
+        <translation>Pour tenir les statistiques de plusieurs joueurs, il faut un disque inscriptible. Depuis un CD ou un autre disque protégé en écriture, seuls les deux joueurs actuels sont comptés, et changer l&apos;un des noms remet à 0 les scores V | D | E des deux joueurs.</translation>
     </message>
     <message>
         <source>Player 1 can play against the computer, which plays at one of five skill levels:</source>
-        <translation>Le joueur 1 peut jouer contre l&apos;ordinateur, qui joue à l&apos;un des cinq niveaux :</translation>
+        <translation>Le joueur 1 peut affronter l&apos;ordinateur, à cinq niveaux au choix&#x202f;:</translation>
     </message>
     <message>
         <source>On its turn the computer first looks among its memorized values for a pair. Failing that, it picks a random square from the squares still in play whose values it does not know, and looks in its memory for that square&apos;s partner; failing that too, it picks a second unknown square.</source>
-        <translation>À son tour, l&apos;ordinateur cherche d&apos;abord une paire parmi les valeurs qu&apos;il a retenues. À défaut, il choisit au hasard une case encore en jeu dont il ne connaît pas la valeur et cherche dans sa mémoire la jumelle de cette case ; à défaut encore, il choisit une seconde case inconnue.</translation>
+        <translation>À son tour, l&apos;ordinateur cherche d&apos;abord une paire parmi les valeurs qu&apos;il a retenues. À défaut, il choisit au hasard une case encore en jeu dont il ne connaît pas la valeur et cherche dans sa mémoire la jumelle de cette case&#x202f;; à défaut encore, il choisit une seconde case inconnue.</translation>
     </message>
     <message>
         <source>Squares the computer chooses at random show the default grey text; squares chosen from memory show red text.</source>
-        <translation>Les cases que l&apos;ordinateur choisit au hasard ont le texte gris par défaut ; celles qu&apos;il tire de sa mémoire ont un texte rouge.</translation>
+        <translation>Les cases que l&apos;ordinateur choisit au hasard s&apos;affichent en gris, la couleur par défaut&#x202f;; celles qu&apos;il tire de sa mémoire, en rouge.</translation>
     </message>
     <message>
         <source>At Easy, Medium and Difficult the computer remembers only 10 %, 25 % and 50 % of the squares it sees. The share is fixed for each level, but which squares are remembered is left to chance and differs from game to game.</source>
-        <translation>Aux niveaux Facile, Moyen et Difficile, l&apos;ordinateur ne retient que 10 %, 25 % et 50 % des cases qu&apos;il voit. La proportion est fixe pour chaque niveau, mais le hasard décide des cases retenues, et cela change d&apos;une partie à l&apos;autre.</translation>
+        <translation>Aux niveaux Facile, Moyen et Difficile, l&apos;ordinateur ne retient que 10&#x202f;%, 25&#x202f;% et 50&#x202f;% des cases qu&apos;il voit. La proportion est fixe pour chaque niveau, mais le hasard décide des cases retenues, et cela change d&apos;une partie à l&apos;autre.</translation>
     </message>
     <message>
         <source>Unknown squares are chosen at random, in a pattern that differs from game to game, so that the computer plays more like a person.</source>
@@ -351,31 +351,31 @@
     </message>
     <message>
         <source>View...Cheat Mode (F12) reveals every value. A pair matched while cheat mode is on has its values hidden and its background greyed, but switching cheat mode off and on again shows the values of the matched squares as well.</source>
-        <translation>Affichage...Mode triche (F12) révèle toutes les valeurs. Une paire trouvée pendant que le mode triche est actif a ses valeurs cachées et son fond grisé, mais désactiver puis réactiver le mode triche montre aussi les valeurs des cases retirées.</translation>
+        <translation>Affichage...Mode&#xa0;triche (F12) révèle toutes les valeurs. Quand une paire est trouvée en mode triche, ses valeurs sont masquées et son fond devient gris, mais désactiver puis réactiver le mode triche affiche aussi les valeurs des cases retirées.</translation>
     </message>
     <message>
         <source>Against the computer, a square still in play whose value the computer has memorized shows red text; the other squares in play show grey text.</source>
-        <translation>Contre l&apos;ordinateur, une case encore en jeu dont l&apos;ordinateur a retenu la valeur a un texte rouge ; les autres cases en jeu ont un texte gris.</translation>
+        <translation>Contre l&apos;ordinateur, une case encore en jeu dont l&apos;ordinateur a retenu la valeur s&apos;affiche en rouge&#x202f;; les autres cases en jeu s&apos;affichent en gris.</translation>
     </message>
     <message>
         <source>Cheat mode is most fun against the computer at Easy, Medium or Difficult: you can watch which squares it memorizes (red) and which it forgets, and whether it picks from memory or at random.</source>
-        <translation>Le mode triche est le plus amusant contre l&apos;ordinateur aux niveaux Facile, Moyen ou Difficile : on voit quelles cases il retient (en rouge) et lesquelles il oublie, et s&apos;il choisit de mémoire ou au hasard.</translation>
+        <translation>Le mode triche est le plus amusant contre l&apos;ordinateur aux niveaux Facile, Moyen ou Difficile&#x202f;: vous voyez quelles cases il retient (en rouge) et lesquelles il oublie, et s&apos;il choisit de mémoire ou au hasard.</translation>
     </message>
     <message>
         <source>Cheat mode is also a way to look over the board after a win or a tie: declining the new game on the pop-up that announces a winner, a tie or an empty grid keeps the board, and cheat mode then shows every value.</source>
-        <translation>Le mode triche permet aussi d&apos;examiner le plateau après une victoire ou une égalité : refuser la nouvelle partie dans la fenêtre qui annonce un gagnant, une égalité ou une grille vide garde le plateau, et le mode triche montre alors toutes les valeurs.</translation>
+        <translation>Le mode triche permet aussi d&apos;examiner le plateau après une victoire ou une égalité&#x202f;: refuser la nouvelle partie dans la fenêtre qui annonce un gagnant, une égalité ou une grille vide garde le plateau, et le mode triche montre alors toutes les valeurs.</translation>
     </message>
     <message>
         <source>Whether the computer memorizes a square is decided when the square is chosen, but its text turns red only when the computer&apos;s turn ends, as the player clicks &apos;OK&apos; on the &apos;Match = No&apos; pop-up. In cheat mode this shows whether the computer took its pair from memory or at random.</source>
-        <translation>Le choix de retenir une case se fait quand la case est choisie, mais son texte ne devient rouge qu&apos;à la fin du tour de l&apos;ordinateur, quand le joueur clique sur « OK » dans la fenêtre « Paire = Non ». En mode triche, cela montre si l&apos;ordinateur a tiré sa paire de sa mémoire ou du hasard.</translation>
+        <translation>L&apos;ordinateur décide de retenir ou non une case au moment où elle est choisie, mais le nombre de la case ne devient rouge qu&apos;à la fin de son tour, quand le joueur clique sur «&#x202f;OK&#x202f;» dans la fenêtre «&#x202f;Paire&#xa0;=&#xa0;Non&#x202f;». En mode triche, cela montre si l&apos;ordinateur a tiré sa paire de sa mémoire ou du hasard.</translation>
     </message>
     <message>
         <source>Squares out of play are disabled: their values are hidden and their background is grey. Cheat mode shows their values again, but a disabled square always draws its text grey, so memorized squares among them cannot be told apart; only squares still in play show red.</source>
-        <translation>Les cases hors jeu sont désactivées : leurs valeurs sont cachées et leur fond est gris. Le mode triche montre de nouveau leurs valeurs, mais une case désactivée affiche toujours son texte en gris ; on ne peut donc pas y distinguer les cases retenues, seules les cases encore en jeu s&apos;affichent en rouge.</translation>
+        <translation>Les cases hors jeu sont désactivées&#x202f;: leurs valeurs sont cachées et leur fond est gris. Le mode triche montre de nouveau leurs valeurs, mais une case désactivée affiche toujours son nombre en gris&#x202f;; vous ne pouvez donc pas y distinguer les cases retenues&#x202f;: seules les cases encore en jeu s&apos;affichent en rouge.</translation>
     </message>
     <message>
         <source>These notes speak of the 8 X 8 grid, but everything in them holds for every grid size. &apos;Square&apos; and &apos;card&apos; mean the same thing here.</source>
-        <translation>Ces notes parlent de la grille 8 X 8, mais tout ce qu&apos;elles disent vaut pour toutes les tailles. « Case » et « carte » y désignent la même chose.</translation>
+        <translation>Ces notes parlent de la grille 8 X 8, mais tout ce qu&apos;elles disent vaut pour toutes les tailles. «&#x202f;Case&#x202f;» et «&#x202f;carte&#x202f;» sont ici synonymes.</translation>
     </message>
     <message>
         <source>1) Assigning Random Numbers to the 8 X 8 Grid of Squares</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>Two arrays and one variable deal the deck:</source>
-        <translation>Deux tableaux et une variable distribuent le jeu de cartes :</translation>
+        <translation>Deux tableaux et une variable distribuent le jeu de cartes&#x202f;:</translation>
     </message>
     <message>
         <source>       intCardDeck()</source>
@@ -403,15 +403,15 @@
     </message>
     <message>
         <source>First card: intRemainingDeckSize is set to 64. A random number from 1 to 64 picks an element of intCardDeck, whose value goes to element 64 of mintDealtCards; the picked element is then overwritten with element 64, and intRemainingDeckSize drops to 63.</source>
-        <translation>Première carte : intRemainingDeckSize vaut 64. Un nombre aléatoire de 1 à 64 choisit un élément de intCardDeck, dont la valeur va dans l&apos;élément 64 de mintDealtCards ; l&apos;élément choisi est ensuite remplacé par l&apos;élément 64, et intRemainingDeckSize descend à 63.</translation>
+        <translation>Première carte&#x202f;: intRemainingDeckSize vaut 64. Un nombre aléatoire de 1 à 64 choisit un élément de intCardDeck, dont la valeur va dans l&apos;élément 64 de mintDealtCards&#x202f;; l&apos;élément choisi est ensuite remplacé par l&apos;élément 64, et intRemainingDeckSize descend à 63.</translation>
     </message>
     <message>
         <source>Second card: a random number from 1 to 63 picks one of the first 63 elements. Its value goes to element 63 of mintDealtCards, the picked element takes the value of element 63, and the deck size drops to 62.</source>
-        <translation>Deuxième carte : un nombre aléatoire de 1 à 63 choisit l&apos;un des 63 premiers éléments. Sa valeur va dans l&apos;élément 63 de mintDealtCards, l&apos;élément choisi prend la valeur de l&apos;élément 63, et la taille du jeu descend à 62.</translation>
+        <translation>Deuxième carte&#x202f;: un nombre aléatoire de 1 à 63 choisit l&apos;un des 63 premiers éléments. Sa valeur va dans l&apos;élément 63 de mintDealtCards, l&apos;élément choisi prend la valeur de l&apos;élément 63, et la taille du jeu descend à 62.</translation>
     </message>
     <message>
         <source>And so on for every card: each picked element is replaced by the last element of the shrinking deck, until the last card has been dealt.</source>
-        <translation>Et ainsi de suite pour chaque carte : chaque élément choisi est remplacé par le dernier élément du jeu qui rétrécit, jusqu&apos;à ce que la dernière carte soit distribuée.</translation>
+        <translation>Et ainsi de suite pour chaque carte&#x202f;: chaque élément choisi est remplacé par le dernier élément du jeu qui rétrécit, jusqu&apos;à ce que la dernière carte soit distribuée.</translation>
     </message>
     <message>
         <source>2) Playing Against the Computer</source>
@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>In computer mode two arrays and one variable keep track of the cards in play:</source>
-        <translation>En mode ordinateur, deux tableaux et une variable suivent les cartes en jeu :</translation>
+        <translation>En mode ordinateur, deux tableaux et une variable suivent les cartes en jeu&#x202f;:</translation>
     </message>
     <message>
         <source>       mintComputerMemorizedCards()</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>Each element of mintComputerMemorizedCards is in one of three states:</source>
-        <translation>Chaque élément de mintComputerMemorizedCards est dans l&apos;un de trois états :</translation>
+        <translation>Chaque élément de mintComputerMemorizedCards est dans l&apos;un de trois états&#x202f;:</translation>
     </message>
     <message>
         <source>       -1             Card is out of play</source>
@@ -451,15 +451,15 @@
     </message>
     <message>
         <source>Whenever either player selects a card, a random number from 0 up to (but not including) 1 is compared with the rate of the skill level. If it is smaller, the card&apos;s value is stored in the card&apos;s element; otherwise the element stays 0. A card that is matched and taken out of play gets -1.</source>
-        <translation>Chaque fois qu&apos;un joueur choisit une carte, un nombre aléatoire de 0 jusqu&apos;à 1 (exclu) est comparé au taux du niveau. S&apos;il est plus petit, la valeur de la carte est enregistrée dans son élément ; sinon l&apos;élément reste à 0. Une carte appariée et retirée du jeu reçoit -1.</translation>
+        <translation>Chaque fois qu&apos;un joueur choisit une carte, un nombre aléatoire de 0 jusqu&apos;à 1 (exclu) est comparé au taux du niveau. S&apos;il est plus petit, la valeur de la carte est enregistrée dans son élément&#x202f;; sinon l&apos;élément reste à 0. Une carte appariée et retirée du jeu reçoit -1.</translation>
     </message>
     <message>
         <source>On its turn the computer first searches mintComputerMemorizedCards for a pair and takes it if there is one; otherwise it picks at random from the unknown cards listed in mintUnknownCardsLocation.</source>
-        <translation>À son tour, l&apos;ordinateur cherche d&apos;abord une paire dans mintComputerMemorizedCards et la prend s&apos;il en trouve une ; sinon il choisit au hasard parmi les cartes inconnues listées dans mintUnknownCardsLocation.</translation>
+        <translation>À son tour, l&apos;ordinateur cherche d&apos;abord une paire dans mintComputerMemorizedCards et la prend s&apos;il en trouve une&#x202f;; sinon il choisit au hasard parmi les cartes inconnues listées dans mintUnknownCardsLocation.</translation>
     </message>
     <message>
         <source>mintUnknownCardsLocation is a lookup table of the cards in play whose values the computer has not memorized. Every new game sets it to:</source>
-        <translation>mintUnknownCardsLocation est une table des cartes en jeu dont l&apos;ordinateur n&apos;a pas retenu la valeur. Chaque nouvelle partie la remplit ainsi :</translation>
+        <translation>mintUnknownCardsLocation est une table des cartes en jeu dont l&apos;ordinateur n&apos;a pas retenu la valeur. Chaque nouvelle partie la remplit ainsi&#x202f;:</translation>
     </message>
     <message>
         <source>       mintUnknownCardsLocation(1)   = 1</source>
@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>Worked example: when card 7 is the first card to be memorized or taken out of play, element 7 is made to point to the card that the last element points to, and the count drops from 64 to 63, so the next random pick draws from 1 to 63.</source>
-        <translation>Exemple : quand la carte 7 est la première retenue ou retirée du jeu, l&apos;élément 7 pointe désormais vers la carte que désigne le dernier élément, et le compte descend de 64 à 63 ; le tirage suivant se fait donc de 1 à 63.</translation>
+        <translation>Exemple&#x202f;: quand la carte 7 est la première retenue ou retirée du jeu, l&apos;élément 7 pointe désormais vers la carte que désigne le dernier élément, et le compte descend de 64 à 63&#x202f;; le tirage suivant se fait donc de 1 à 63.</translation>
     </message>
     <message>
         <source>A second card, say 24, is handled the same way with element 63, which leaves 62 unknown cards.</source>
@@ -503,11 +503,11 @@
     </message>
     <message>
         <source>The data of the two players sit in variable and control arrays that are reached through the Boolean gblnPlayer1: True (-1) for player 1 and False (0) for player 2.</source>
-        <translation>Les données des deux joueurs se trouvent dans des tableaux de variables et de contrôles atteints par le booléen gblnPlayer1 : True (-1) pour le joueur 1 et False (0) pour le joueur 2.</translation>
+        <translation>Les données des deux joueurs se trouvent dans des tableaux de variables et de contrôles atteints par le booléen gblnPlayer1&#x202f;: True (-1) pour le joueur 1 et False (0) pour le joueur 2.</translation>
     </message>
     <message>
         <source>Control arrays cannot have negative indices, so the index used is the negated flag: lblWinPlayer(-gblnPlayer1) is element 1 for player 1 and element 0 for player 2, and every two-element player array is reached the same way.</source>
-        <translation>Les tableaux de contrôles ne peuvent pas avoir d&apos;indices négatifs ; l&apos;indice utilisé est donc le drapeau changé de signe : lblWinPlayer(-gblnPlayer1) est l&apos;élément 1 pour le joueur 1 et l&apos;élément 0 pour le joueur 2, et chaque tableau de joueurs à deux éléments s&apos;atteint de la même façon.</translation>
+        <translation>Les tableaux de contrôles ne peuvent pas avoir d&apos;indices négatifs&#x202f;; l&apos;indice utilisé est donc le drapeau changé de signe&#x202f;: lblWinPlayer(-gblnPlayer1) est l&apos;élément 1 pour le joueur 1 et l&apos;élément 0 pour le joueur 2, et chaque tableau de joueurs à deux éléments s&apos;atteint de la même façon.</translation>
     </message>
     <message>
         <source>The procedure SwitchPlayer changes players by toggling gblnPlayer1.</source>
@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>       A 64 element label array laid out as an 8 X 8 grid; the caption of lblCard(i) is the value of mintDealtCards(i), and a click on any square passes its index to one click handler.</source>
-        <translation>       Un tableau de 64 étiquettes disposées en grille 8 X 8 ; le texte de lblCard(i) est la valeur de mintDealtCards(i), et un clic sur une case transmet son indice à un seul gestionnaire de clic.</translation>
+        <translation>       Un tableau de 64 étiquettes disposées en grille 8 X 8&#x202f;; le texte de lblCard(i) est la valeur de mintDealtCards(i), et un clic sur une case transmet son indice à un seul gestionnaire de clic.</translation>
     </message>
     <message>
         <source>       lblNamePlayer()</source>
@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>       A 2 element label array which displays who&apos;s turn it is.</source>
-        <translation>       Un tableau de 2 étiquettes qui affiche à qui c&apos;est le tour.</translation>
+        <translation>       Un tableau de 2 étiquettes qui indique quel joueur doit jouer.</translation>
     </message>
     <message>
         <source>       optCardsPerRow()</source>
@@ -691,19 +691,19 @@
     </message>
     <message>
         <source>CONCENTRATION  HELP  FILE</source>
-        <translation>CONCENTRATION  AIDE</translation>
+        <translation>AIDE  DE  CONCENTRATION</translation>
     </message>
     <message>
         <source>Please select a subject by clicking on a topic in the left column.</source>
-        <translation>Veuillez choisir un sujet en cliquant sur un thème dans la colonne de gauche.</translation>
+        <translation>Veuillez cliquer sur un thème dans la colonne de gauche.</translation>
     </message>
     <message>
         <source>The settings file, DefaultSettings.dat, lies in the same directory as the program&apos;s executable, TalvoConcentration, when the game runs from the folder it was built in. An installed game keeps it in the user&apos;s data folder instead: ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
-        <translation>Le fichier des réglages, DefaultSettings.dat, se trouve dans le même répertoire que l&apos;exécutable du programme, TalvoConcentration, quand le jeu tourne depuis le dossier où il a été compilé. Un jeu installé le garde plutôt dans le dossier de données de l&apos;utilisateur : ~/.local/share/talvo-concentration, ou $XDG_DATA_HOME/talvo-concentration quand XDG_DATA_HOME est défini.</translation>
+        <translation>Le fichier des réglages, DefaultSettings.dat, se trouve dans le même répertoire que l&apos;exécutable du programme, TalvoConcentration, quand le jeu tourne depuis le dossier où il a été compilé. Un jeu installé le garde plutôt dans le dossier de données de l&apos;utilisateur&#x202f;: ~/.local/share/talvo-concentration, ou $XDG_DATA_HOME/talvo-concentration quand la variable XDG_DATA_HOME est définie.</translation>
     </message>
     <message>
         <source>The records file, PlayerRecords.dat, lies in the same directory as the settings file: beside the program&apos;s executable when the game runs from the folder it was built in, and in the user&apos;s data folder for an installed game, ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
-        <translation>Le fichier des joueurs, PlayerRecords.dat, se trouve dans le même répertoire que le fichier des réglages : à côté de l&apos;exécutable du programme quand le jeu tourne depuis le dossier où il a été compilé, et dans le dossier de données de l&apos;utilisateur pour un jeu installé, ~/.local/share/talvo-concentration, ou $XDG_DATA_HOME/talvo-concentration quand XDG_DATA_HOME est défini.</translation>
+        <translation>Le fichier des joueurs, PlayerRecords.dat, se trouve dans le même répertoire que le fichier des réglages&#x202f;: à côté de l&apos;exécutable du programme quand le jeu tourne depuis le dossier où il a été compilé, et dans le dossier de données de l&apos;utilisateur pour un jeu installé, ~/.local/share/talvo-concentration, ou $XDG_DATA_HOME/talvo-concentration quand la variable XDG_DATA_HOME est définie.</translation>
     </message>
 </context>
 <context>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>Human player can not use &apos;Computer&apos; name.</source>
-        <translation>Un joueur humain ne peut pas s&apos;appeler « Computer ».</translation>
+        <translation>Un joueur humain ne peut pas s&apos;appeler «&#x202f;Computer&#x202f;».</translation>
     </message>
     <message>
         <source>Illegal Name</source>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>Player %1 can&apos;t be &apos;Anonymous %2&apos;.</source>
-        <translation>Le joueur %1 ne peut pas être « Anonymous %2 ».</translation>
+        <translation>Le joueur %1 ne peut pas être «&#x202f;Anonymous %2&#x202f;».</translation>
     </message>
     <message>
         <source>Players can&apos;t have the same name.</source>
@@ -748,7 +748,7 @@
     <name>ResultPopup</name>
     <message>
         <source>Congratulations, %1, you have a match!</source>
-        <translation>Bravo, %1, vous avez une paire !</translation>
+        <translation>Bravo, %1, vous avez une paire&#x202f;!</translation>
     </message>
     <message>
         <source>Sorry, %1, no match.</source>
@@ -757,15 +757,15 @@
     <message numerus="yes">
         <source>%1, you win with %2 matches!</source>
         <translation>
-            <numerusform>%1, vous gagnez avec %2 paire !</numerusform>
-            <numerusform>%1, vous gagnez avec %2 paires !</numerusform>
+            <numerusform>%1, vous gagnez avec %2 paire&#x202f;!</numerusform>
+            <numerusform>%1, vous gagnez avec %2 paires&#x202f;!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>It&apos;s a tie, with %1 matches each.</source>
         <translation>
-            <numerusform>Égalité, avec %1 paire chacun.</numerusform>
-            <numerusform>Égalité, avec %1 paires chacun.</numerusform>
+            <numerusform>Égalité&#x202f;: %1 paire chacun.</numerusform>
+            <numerusform>Égalité&#x202f;: %1 paires chacun.</numerusform>
         </translation>
     </message>
     <message>
@@ -829,7 +829,7 @@
     </message>
     <message>
         <source>Computer remembers 0% of viewed squares.</source>
-        <translation>L&apos;ordinateur retient 0 % des cases vues.</translation>
+        <translation>L&apos;ordinateur retient 0&#x202f;% des cases vues.</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
@@ -837,7 +837,7 @@
     </message>
     <message>
         <source>Computer remembers 10% of viewed squares.</source>
-        <translation>L&apos;ordinateur retient 10 % des cases vues.</translation>
+        <translation>L&apos;ordinateur retient 10&#x202f;% des cases vues.</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Computer remembers 25% of viewed squares.</source>
-        <translation>L&apos;ordinateur retient 25 % des cases vues.</translation>
+        <translation>L&apos;ordinateur retient 25&#x202f;% des cases vues.</translation>
     </message>
     <message>
         <source>&amp;Difficult</source>
@@ -853,7 +853,7 @@
     </message>
     <message>
         <source>Computer remembers 50% of viewed squares.</source>
-        <translation>L&apos;ordinateur retient 50 % des cases vues.</translation>
+        <translation>L&apos;ordinateur retient 50&#x202f;% des cases vues.</translation>
     </message>
     <message>
         <source>&amp;Savant</source>
@@ -861,7 +861,7 @@
     </message>
     <message>
         <source>Computer remembers 100% of viewed squares.</source>
-        <translation>L&apos;ordinateur retient 100 % des cases vues.</translation>
+        <translation>L&apos;ordinateur retient 100&#x202f;% des cases vues.</translation>
     </message>
     <message>
         <source>Human vs. &amp;Computer</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>Computer remembers 0% of viewed cards.</source>
-        <translation>L&apos;ordinateur retient 0 % des cases vues.</translation>
+        <translation>L&apos;ordinateur retient 0&#x202f;% des cases vues.</translation>
     </message>
     <message>
         <source>(Easy)</source>
@@ -904,7 +904,7 @@
     </message>
     <message>
         <source>Computer remembers 10% of viewed cards.</source>
-        <translation>L&apos;ordinateur retient 10 % des cases vues.</translation>
+        <translation>L&apos;ordinateur retient 10&#x202f;% des cases vues.</translation>
     </message>
     <message>
         <source>(Medium)</source>
@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>Computer remembers 25% of viewed cards.</source>
-        <translation>L&apos;ordinateur retient 25 % des cases vues.</translation>
+        <translation>L&apos;ordinateur retient 25&#x202f;% des cases vues.</translation>
     </message>
     <message>
         <source>(Difficult)</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>Computer remembers 50% of viewed cards.</source>
-        <translation>L&apos;ordinateur retient 50 % des cases vues.</translation>
+        <translation>L&apos;ordinateur retient 50&#x202f;% des cases vues.</translation>
     </message>
     <message>
         <source>(Savant)</source>
@@ -928,22 +928,22 @@
     </message>
     <message>
         <source>Computer remembers 100% of viewed cards.</source>
-        <translation>L&apos;ordinateur retient 100 % des cases vues.</translation>
+        <translation>L&apos;ordinateur retient 100&#x202f;% des cases vues.</translation>
     </message>
 </context>
 <context>
     <name>StartApplication</name>
     <message>
         <source>Talvo Concentration needs a graphical session (an X11 or Wayland display): DISPLAY and WAYLAND_DISPLAY are not set.</source>
-        <translation>Talvo Concentration a besoin d&apos;une session graphique (un affichage X11 ou Wayland) : DISPLAY et WAYLAND_DISPLAY ne sont pas définies.</translation>
+        <translation>Talvo Concentration a besoin d&apos;une session graphique (un affichage X11 ou Wayland)&#x202f;: DISPLAY et WAYLAND_DISPLAY ne sont pas définies.</translation>
     </message>
     <message>
         <source>Talvo Concentration needs a graphical session (an X11 or Wayland display): the window system could not be reached.</source>
-        <translation>Talvo Concentration a besoin d&apos;une session graphique (un affichage X11 ou Wayland) : le système de fenêtres est injoignable.</translation>
+        <translation>Talvo Concentration a besoin d&apos;une session graphique (un affichage X11 ou Wayland)&#x202f;: le système de fenêtres est inaccessible.</translation>
     </message>
     <message>
         <source>Talvo Concentration needs a graphical session (an X11 or Wayland display): this Wayland session offers no X server (XWayland), and Qt&apos;s Wayland plug-in (Debian package qt6-wayland) is not installed.</source>
-        <translation>Talvo Concentration a besoin d&apos;une session graphique (un affichage X11 ou Wayland) : cette session Wayland n&apos;offre aucun serveur X (XWayland), et le module Wayland de Qt (paquet Debian qt6-wayland) n&apos;est pas installé.</translation>
+        <translation>Talvo Concentration a besoin d&apos;une session graphique (un affichage X11 ou Wayland)&#x202f;: cette session Wayland n&apos;offre aucun serveur X (XWayland), et le module Wayland de Qt (paquet Debian qt6-wayland) n&apos;est pas installé.</translation>
     </message>
 </context>
 <context>
@@ -974,11 +974,11 @@
     </message>
     <message>
         <source>%1: wins %2, losses %3, ties %4, average %5.</source>
-        <translation>%1 : victoires %2, défaites %3, égalités %4, moyenne %5.</translation>
+        <translation>%1&#x202f;: victoires %2, défaites %3, égalités %4, moyenne %5.</translation>
     </message>
     <message>
         <source>%1: wins %2, losses %3, ties %4, average %5, last game %6.</source>
-        <translation>%1 : victoires %2, défaites %3, égalités %4, moyenne %5, dernière partie %6.</translation>
+        <translation>%1&#x202f;: victoires %2, défaites %3, égalités %4, moyenne %5, dernière partie %6.</translation>
     </message>
 </context>
 <context>
@@ -1004,7 +1004,7 @@
     </message>
     <message>
         <source> Winner!</source>
-        <translation> Victoire !</translation>
+        <translation> Victoire&#x202f;!</translation>
     </message>
     <message>
         <source> It&apos;s a tie.</source>
@@ -1051,23 +1051,23 @@
     </message>
     <message>
         <source>Version: %1</source>
-        <translation>Version : %1</translation>
+        <translation>Version&#x202f;: %1</translation>
     </message>
     <message>
         <source>Written by the Talvo Concentration team</source>
-        <translation>Écrit par l&apos;équipe de Talvo Concentration</translation>
+        <translation>Créé par l&apos;équipe de Talvo Concentration</translation>
     </message>
     <message>
         <source>No web browser could be started to open the web site:
 
 %1</source>
-        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir le site :
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir le site&#x202f;:
 
 %1</translation>
     </message>
     <message>
         <source>Released: %1</source>
-        <translation>Paru le %1</translation>
+        <translation>Publié le %1</translation>
     </message>
     <message>
         <source>d MMMM yyyy</source>
@@ -1195,7 +1195,7 @@
 Records, statistics and the Options dialog are switched off until Concentration is started again.</source>
         <translation>Les fiches des joueurs ne peuvent plus être enregistrées.
 
-Les fiches, les statistiques et les options restent désactivées jusqu&apos;au prochain lancement de Concentration.</translation>
+Les fiches, les statistiques et la fenêtre Options restent désactivées jusqu&apos;au prochain lancement de Concentration.</translation>
     </message>
     <message>
         <source>Player Records</source>
@@ -1203,19 +1203,19 @@ Les fiches, les statistiques et les options restent désactivées jusqu&apos;au 
     </message>
     <message>
         <source>Do you really want to print?          </source>
-        <translation>Voulez-vous vraiment imprimer ?          </translation>
+        <translation>Voulez-vous vraiment imprimer&#x202f;?          </translation>
     </message>
     <message>
         <source>Print ?</source>
-        <translation>Imprimer ?</translation>
+        <translation>Imprimer&#x202f;?</translation>
     </message>
     <message>
         <source> Do you really want to quit Concentration?     </source>
-        <translation> Voulez-vous vraiment quitter Concentration ?     </translation>
+        <translation> Voulez-vous vraiment quitter Concentration&#x202f;?     </translation>
     </message>
     <message>
         <source>Quit Concentration?</source>
-        <translation>Quitter Concentration ?</translation>
+        <translation>Quitter Concentration&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -1237,7 +1237,7 @@ Les fiches, les statistiques et les options restent désactivées jusqu&apos;au 
     </message>
     <message>
         <source>New Game</source>
-        <translation>Nouvelle partie</translation>
+        <translation>Nouvelle&#x202f;partie</translation>
     </message>
     <message>
         <source>Player 1</source>
@@ -1287,11 +1287,11 @@ Les fiches, les statistiques et les options restent désactivées jusqu&apos;au 
 Player records are kept only if Concentration is run from a rewritable disk such as a hard drive or floppy disk.
 
 This game session was probably started from a CDROM or some other write protected disk , which does not permit the storing of a player record file.</source>
-        <translation>Désolé, aucune statistique de joueur n&apos;est disponible.
+        <translation>Désolé, aucune statistique n&apos;est disponible.
 
 Les fiches des joueurs ne sont conservées que si Concentration tourne depuis un disque inscriptible, comme un disque dur ou une disquette.
 
-Cette partie a sans doute été lancée depuis un CD‑ROM ou un autre disque protégé en écriture, qui ne permet pas d&apos;enregistrer le fichier des joueurs.</translation>
+Cette partie a sans doute été lancée depuis un CD‑ROM ou un autre disque protégé en écriture, où le fichier des joueurs ne peut pas être enregistré.</translation>
     </message>
     <message>
         <source>Click &apos;Update&apos; or F12 to view the latest records.
@@ -1299,10 +1299,10 @@ Click in each column to sort the records.
 
 Click &apos;Reset&apos; to reset the three default player&apos;s
 Win | Loss | Tie scores to 0 | 0 | 0 , and delete all the custom name records. See Help (F1).</source>
-        <translation>« Actualiser » ou F12 affiche les dernières fiches.
+        <translation>«&#x202f;Actualiser&#x202f;» ou F12 affiche les dernières fiches.
 Un clic sur une colonne trie la liste.
 
-« Réinitialiser » remet les trois joueurs fixes à
+«&#x202f;Réinitialiser&#x202f;» remet les trois joueurs fixes à
 V | D | E = 0 | 0 | 0 et efface tous les autres noms. Voir l&apos;aide (F1).</translation>
     </message>
     <message>
@@ -1324,11 +1324,11 @@ This will reset the computer&apos;s record and delete the records for all other 
 
 Do you really want to delete all the player records?
 </source>
-        <translation>ATTENTION :
+        <translation>ATTENTION&#x202f;:
 
 La fiche de l&apos;ordinateur sera remise à zéro et les fiches de tous les autres joueurs seront effacées.
 
-Voulez-vous vraiment effacer toutes les fiches des joueurs ?
+Voulez-vous vraiment effacer toutes les fiches des joueurs&#x202f;?
 </translation>
     </message>
     <message>

@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>No game is dealt yet: F5 starts a new game.</source>
-        <translation>Non c&apos;è ancora nessuna partita: F5 ne inizia una nuova.</translation>
+        <translation>Nessuna partita in corso: premi F5 per iniziarne una nuova.</translation>
     </message>
     <message>
         <source>Cheat mode on: every square shows its number.</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Two players take turns choosing two squares, one at a time. A chosen square turns from cyan to yellow and shows its number. A player who remembers where the partner of the first square lies can choose it; otherwise the second square is a guess.</source>
-        <translation>A turno, ogni giocatore sceglie due caselle, una alla volta. Una casella scelta passa dal ciano al giallo e mostra il suo numero. Chi ricorda dove si trova la gemella della prima casella può sceglierla; altrimenti la seconda casella va a caso.</translation>
+        <translation>A turno, ogni giocatore sceglie due caselle, una alla volta. Una casella scelta passa dal ciano al giallo e mostra il suo numero. Chi ricorda dove si trova la gemella della prima casella può sceglierla; altrimenti, per la seconda, tira a indovinare.</translation>
     </message>
     <message>
         <source>A matching pair scores one point and leaves play: both squares turn from yellow to grey and can no longer be chosen. A pair that does not match turns back to question marks on cyan, and either player may choose those squares again.</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>A new game can be started at any time with File...New Game... or F5, or with New Game... on the pop-up menu that a right click anywhere on the game opens. The New Game window offers two modes, &apos;Human vs. Human&apos; and &apos;Human vs. Computer&apos;.</source>
-        <translation>Puoi iniziare una nuova partita in qualsiasi momento con File...Nuova partita... o F5, oppure con Nuova partita... nel menu a comparsa che si apre con un clic destro in un punto qualsiasi del gioco. La finestra Nuova partita offre due modalità, «Umano vs. umano» e «Umano vs. computer».</translation>
+        <translation>Puoi iniziare una nuova partita quando vuoi con File...Nuova partita... o F5, oppure con Nuova partita... nel menu a comparsa che si apre con un clic destro in un punto qualsiasi della finestra di gioco. La finestra Nuova partita offre due modalità, «Umano vs. umano» e «Umano vs. computer».</translation>
     </message>
     <message>
         <source>If playing against the computer, select the desired skill level:</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Type the players&apos; names and click OK. Cancel, or the window&apos;s close box, leaves the New Game window without starting a game.</source>
-        <translation>Scrivi i nomi dei giocatori e fai clic su OK. Annulla, o il pulsante di chiusura della finestra, chiude la finestra Nuova partita senza iniziare una partita.</translation>
+        <translation>Scrivi i nomi dei giocatori e fai clic su OK. Con Annulla, o con il pulsante di chiusura della finestra, esci da Nuova partita senza iniziare a giocare.</translation>
     </message>
     <message>
         <source>When a name is changed while the game runs from a disk that cannot hold the records file, the win, loss and tie totals of both players start again from zero with the new game. Otherwise the stored records of names already known are fetched and shown on the board.</source>
@@ -159,11 +159,11 @@
     </message>
     <message>
         <source>To play, click two squares; the same square cannot be chosen twice in one turn. A pop-up then tells whether the two squares match, and the move count goes up by one (and the match count too, for a match). Click OK to go on.</source>
-        <translation>Per giocare, fai clic su due caselle; nello stesso turno non puoi scegliere due volte la stessa casella. Una finestra ti dice poi se le due caselle formano una coppia, e il numero di mosse sale di uno (e anche quello delle coppie, se è una coppia). Fai clic su OK per continuare.</translation>
+        <translation>Per giocare, fai clic su due caselle; nello stesso turno non puoi scegliere due volte la stessa casella. Una finestra ti dice poi se le due caselle formano una coppia, e il contatore delle mosse sale di uno (e, se hai trovato una coppia, anche quello delle coppie). Fai clic su OK per continuare.</translation>
     </message>
     <message>
         <source>When playing against the computer, the computer then chooses its two squares at once, highlights them so that they can be looked over, and announces whether it found a match. Click OK to go on.</source>
-        <translation>Se giochi contro il computer, il computer sceglie poi subito le sue due caselle, le evidenzia perché tu possa guardarle e annuncia se ha trovato una coppia. Fai clic su OK per continuare.</translation>
+        <translation>Se giochi contro il computer, poi tocca a lui: sceglie subito le sue due caselle, le evidenzia perché tu possa guardarle e annuncia se ha trovato una coppia. Fai clic su OK per continuare.</translation>
     </message>
     <message>
         <source>When a match wins the game while squares are still left, the winner may start a new game or keep playing; when play goes on, a pop-up offers a new game once every square has been used.</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>The computer can remember 0, 10, 25, 50 or 100 % of the values turned up in either player&apos;s turns. At the middle levels, which values it keeps is left to chance and differs from game to game.</source>
-        <translation>Il computer può ricordare lo 0, 10, 25, 50 o 100% dei valori scoperti nei turni di entrambi i giocatori. Ai livelli intermedi, quali valori ricorda lo decide il caso, e cambia da una partita all&apos;altra.</translation>
+        <translation>Il computer può ricordare lo 0, il 10, il 25, il 50 o il 100% dei valori scoperti nei turni di entrambi i giocatori. Ai livelli intermedi, quali valori ricorda lo decide il caso, e cambia da una partita all&apos;altra.</translation>
     </message>
     <message>
         <source>5) Cheat Mode (F12)</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>8) New Game Displays Current Settings (F5)</source>
-        <translation>8) Nuova partita mostra le impostazioni attuali (F5)</translation>
+        <translation>8) La finestra Nuova partita mostra le impostazioni attuali (F5)</translation>
     </message>
     <message>
         <source>The New Game window opens with the current mode and player names. Changes abandoned with Cancel or the close box are discarded, and the current settings appear again the next time the window opens.</source>
@@ -275,11 +275,11 @@
     </message>
     <message>
         <source>The settings file, DefaultSettings.dat, lies in the same directory as the program&apos;s executable, TalvoConcentration, when the game runs from the folder it was built in. An installed game keeps it in the user&apos;s data folder instead: ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
-        <translation>Il file delle impostazioni, DefaultSettings.dat, si trova nella stessa cartella dell&apos;eseguibile del programma, TalvoConcentration, quando il gioco gira dalla cartella in cui è stato compilato. Un gioco installato lo tiene invece nella cartella dei dati dell&apos;utente: ~/.local/share/talvo-concentration, oppure $XDG_DATA_HOME/talvo-concentration se XDG_DATA_HOME è impostata.</translation>
+        <translation>Il file delle impostazioni, DefaultSettings.dat, si trova nella stessa cartella dell&apos;eseguibile del programma, TalvoConcentration, quando il gioco gira dalla cartella in cui è stato compilato. Un gioco installato lo tiene invece in ~/.local/share/talvo-concentration, nella cartella dei dati dell&apos;utente, o in $XDG_DATA_HOME/talvo-concentration se XDG_DATA_HOME è impostata.</translation>
     </message>
     <message>
         <source>There are six grid sizes. Every square needs a partner, so the number of squares must be even; the grids with an odd number of rows leave out their centre square.</source>
-        <translation>Le dimensioni della griglia sono sei. Ogni casella ha bisogno di una gemella, quindi il numero di caselle deve essere pari; le griglie con un numero dispari di righe lasciano fuori la casella centrale.</translation>
+        <translation>Le dimensioni della griglia sono sei. Ogni casella ha bisogno di una gemella, quindi il numero di caselle deve essere pari; le griglie con un numero dispari di righe non hanno la casella centrale.</translation>
     </message>
     <message>
         <source>       3 X 3  -    8 squares</source>
@@ -323,11 +323,11 @@
     </message>
     <message>
         <source>Update loads the latest statistics. A new name enters the records file as soon as a game starts with it, so it can appear in the table before its first game ends.</source>
-        <translation>Aggiorna carica le statistiche più recenti. Un nome nuovo entra nel file dei risultati appena inizia una partita con quel nome, quindi può comparire nella tabella prima che finisca la sua prima partita.</translation>
+        <translation>Il pulsante Aggiorna carica le statistiche più recenti. Un nome nuovo entra nel file dei risultati appena inizia una partita con quel nome, quindi può comparire nella tabella prima che finisca la sua prima partita.</translation>
     </message>
     <message>
         <source>Reset deletes the records of all players except &apos;Computer&apos;, &apos;Anonymous 1&apos; and &apos;Anonymous 2&apos;, and sets their W | L | T totals to 0.</source>
-        <translation>Azzera cancella i risultati di tutti i giocatori tranne «Computer», «Anonymous 1» e «Anonymous 2», e porta a 0 i loro totali V | S | P.</translation>
+        <translation>Il pulsante Azzera cancella i risultati di tutti i giocatori tranne «Computer», «Anonymous 1» e «Anonymous 2», e porta a 0 i loro totali V | S | P.</translation>
     </message>
     <message>
         <source>Statistics for a set of players need a rewritable disk. From a CD or another write-protected disk only the two current players are counted, and changing either name sets both players&apos; W | L | T scores to 0.</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Player 1 can play against the computer, which plays at one of five skill levels:</source>
-        <translation>Il giocatore 1 può giocare contro il computer, che gioca a uno di cinque livelli:</translation>
+        <translation>Il giocatore 1 può sfidare il computer, che gioca a uno di cinque livelli:</translation>
     </message>
     <message>
         <source>On its turn the computer first looks among its memorized values for a pair. Failing that, it picks a random square from the squares still in play whose values it does not know, and looks in its memory for that square&apos;s partner; failing that too, it picks a second unknown square.</source>
@@ -375,11 +375,11 @@
     </message>
     <message>
         <source>Whether the computer memorizes a square is decided when the square is chosen, but its text turns red only when the computer&apos;s turn ends, as the player clicks &apos;OK&apos; on the &apos;Match = No&apos; pop-up. In cheat mode this shows whether the computer took its pair from memory or at random.</source>
-        <translation>Il computer decide se memorizzare una casella nel momento in cui viene scelta, ma il suo testo diventa rosso solo alla fine del turno del computer, quando il giocatore fa clic su «OK» nella finestra «Coppia = No». In modalità trucchi questo mostra se il computer ha preso la sua coppia a memoria o a caso.</translation>
+        <translation>Il computer decide se memorizzare una casella nel momento in cui viene scelta, ma il suo testo diventa rosso solo alla fine del turno del computer, quando il giocatore fa clic su «OK» nella finestra «Coppia&#xa0;=&#xa0;No». In modalità trucchi questo mostra se il computer ha preso la sua coppia a memoria o a caso.</translation>
     </message>
     <message>
         <source>Squares out of play are disabled: their values are hidden and their background is grey. Cheat mode shows their values again, but a disabled square always draws its text grey, so memorized squares among them cannot be told apart; only squares still in play show red.</source>
-        <translation>Le caselle fuori gioco sono disattivate: i loro valori sono nascosti e lo sfondo è grigio. La modalità trucchi ne mostra di nuovo i valori, ma una casella disattivata scrive sempre il testo in grigio, quindi tra queste non si distinguono quelle memorizzate; solo le caselle ancora in gioco appaiono in rosso.</translation>
+        <translation>Le caselle fuori gioco sono disattivate: i loro valori sono nascosti e lo sfondo è grigio. La modalità trucchi ne mostra di nuovo i valori, ma una casella disattivata mostra sempre il testo in grigio, quindi tra queste non si distinguono quelle memorizzate; solo le caselle ancora in gioco appaiono in rosso.</translation>
     </message>
     <message>
         <source>These notes speak of the 8 X 8 grid, but everything in them holds for every grid size. &apos;Square&apos; and &apos;card&apos; mean the same thing here.</source>
@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>INTERACTION OF CHEAT MODE AND COMPUTER PLAY MODE</source>
-        <translation>INTERAZIONE TRA MODALITÀ TRUCCHI E MODALITÀ COMPUTER</translation>
+        <translation>INTERAZIONE TRA LE MODALITÀ TRUCCHI E COMPUTER</translation>
     </message>
     <message>
         <source>Programming Notes</source>
@@ -764,8 +764,8 @@
     <message numerus="yes">
         <source>It&apos;s a tie, with %1 matches each.</source>
         <translation>
-            <numerusform>Pareggio, con %1 coppia a testa.</numerusform>
-            <numerusform>Pareggio, con %1 coppie a testa.</numerusform>
+            <numerusform>Pareggio: %1 coppia a testa.</numerusform>
+            <numerusform>Pareggio: %1 coppie a testa.</numerusform>
         </translation>
     </message>
     <message>
@@ -1039,7 +1039,7 @@
     </message>
     <message>
         <source>Free to play, with no warranty.</source>
-        <translation>Gioco libero, senza alcuna garanzia.</translation>
+        <translation>Gioco gratuito, senza alcuna garanzia.</translation>
     </message>
     <message>
         <source>Thinker logo drawn for Talvo.</source>
@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <source>Written by the Talvo Concentration team</source>
-        <translation>Scritto dal team di Talvo Concentration</translation>
+        <translation>Realizzato dal team di Talvo Concentration</translation>
     </message>
     <message>
         <source>d MMMM yyyy</source>
@@ -1291,7 +1291,7 @@ This game session was probably started from a CDROM or some other write protecte
 
 I risultati dei giocatori vengono conservati solo se Concentration gira da un disco riscrivibile, come un disco rigido o un floppy.
 
-Questa sessione di gioco è stata probabilmente avviata da un CD-ROM o da un altro disco protetto da scrittura, che non permette di salvare il file dei risultati.</translation>
+Probabilmente questa sessione di gioco è stata avviata da un CD-ROM o da un altro disco protetto da scrittura, su cui non si possono salvare i risultati.</translation>
     </message>
     <message>
         <source>Click &apos;Update&apos; or F12 to view the latest records.

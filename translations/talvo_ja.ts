@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>The arrow keys move over the squares, Space or Enter turns one up, and F8 says the scores.</source>
-        <translation>矢印キーでマスを移動し、Space キーか Enter キーでマスをめくります。F8 キーで得点を読み上げます。</translation>
+        <translation>矢印キーでマスの間を移動し、Space キーか Enter キーでマスをめくります。F8 キーで得点を読み上げます。</translation>
     </message>
     <message>
         <source>No game is dealt yet: F5 starts a new game.</source>
@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>Two players take turns choosing two squares, one at a time. A chosen square turns from cyan to yellow and shows its number. A player who remembers where the partner of the first square lies can choose it; otherwise the second square is a guess.</source>
-        <translation>2人のプレイヤーが交代で、マスを1つずつ2つ選びます。選んだマスは水色から黄色に変わり、数字が表示されます。1つ目のマスの相手がどこにあるかを覚えていれば、そのマスを選べます。覚えていなければ、2つ目のマスは当てずっぽうになります。</translation>
+        <translation>2人のプレイヤーが交代で、マスを1つずつ2つ選びます。選んだマスは水色から黄色に変わり、数字が表示されます。1つ目のマスと対になるマスの場所を覚えていれば、そのマスを選べます。覚えていなければ、2つ目のマスは当てずっぽうになります。</translation>
     </message>
     <message>
         <source>A matching pair scores one point and leaves play: both squares turn from yellow to grey and can no longer be chosen. A pair that does not match turns back to question marks on cyan, and either player may choose those squares again.</source>
-        <translation>数字がそろったペアは1点になり、盤面から外れます。2つのマスは黄色から灰色に変わり、もう選べなくなります。そろわなかったマスは水色の地に「?」の表示に戻り、どちらのプレイヤーもそのマスを再び選べます。</translation>
+        <translation>数字がそろったペアは1点になり、盤面から外れます。2つのマスは黄色から灰色に変わり、もう選べなくなります。そろわなかったマスは水色の「?」に戻り、どちらのプレイヤーもそのマスをもう一度選べます。</translation>
     </message>
     <message>
         <source>On the 8 X 8 grid there are 64 squares and 32 matches. The first player to collect 17 matches wins; when each player has 16, no squares are left and the game is a draw (a tie).</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>1) Variable Grid Size</source>
-        <translation>1) 盤面サイズを選べる</translation>
+        <translation>1) 選べる盤面サイズ</translation>
     </message>
     <message>
         <source>Players can choose from six different grid sizes:</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>On its turn the computer first looks among the squares it has memorized for a pair. Failing that, it picks a square at random and looks in its memory for that square&apos;s partner; failing that too, it picks the second square at random.</source>
-        <translation>コンピューターは自分の番で、まず覚えているマスの中からペアを探します。見つからなければマスを1つランダムに選び、そのマスの相手を記憶の中から探します。それも見つからなければ、2つ目のマスもランダムに選びます。</translation>
+        <translation>コンピューターは自分の番で、まず覚えているマスの中からペアを探します。見つからなければマスを1つランダムに選び、そのマスと対になるマスを記憶の中から探します。それも見つからなければ、2つ目のマスもランダムに選びます。</translation>
     </message>
     <message>
         <source>Squares the computer picks at random show the usual grey text; squares it picks from memory show red text.</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>4) Variable Computer Skill Level</source>
-        <translation>4) コンピューターの強さを選べる</translation>
+        <translation>4) 選べるコンピューターの強さ</translation>
     </message>
     <message>
         <source>The computer can remember 0, 10, 25, 50 or 100 % of the values turned up in either player&apos;s turns. At the middle levels, which values it keeps is left to chance and differs from game to game.</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Cheat mode shows or hides all values. Against the computer, the squares still in play that the computer has memorized show red text.</source>
-        <translation>チートモードでは、すべての数字を表示したり隠したりします。コンピューターとの対戦では、まだ残っているマスのうちコンピューターが覚えているマスが赤い文字で表示されます。</translation>
+        <translation>チートモードで、すべての数字を表示したり隠したりできます。コンピューターとの対戦では、まだ残っているマスのうちコンピューターが覚えているマスが赤い文字で表示されます。</translation>
     </message>
     <message>
         <source>6) Statistics (F9)</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>When the game runs from a writable disk, it keeps a default configuration file that can be changed. Its settings are loaded into the New Game window for the first game after the program starts, and only for that game.</source>
-        <translation>書き込み可能なディスクから実行している場合、変更できる既定の設定ファイルを保存します。その設定は、プログラムの起動後最初のゲームに限り、「新しいゲーム」ウィンドウに読み込まれます。</translation>
+        <translation>書き換え可能なディスクから実行している場合、変更できる既定の設定ファイルを保存します。その設定は、プログラムの起動後最初のゲームに限り、「新しいゲーム」ウィンドウに読み込まれます。</translation>
     </message>
     <message>
         <source>The Options window opens from File...Options or CTRL O and sets the default grid size, computer mode and computer skill level.</source>
@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>There are six grid sizes. Every square needs a partner, so the number of squares must be even; the grids with an odd number of rows leave out their centre square.</source>
-        <translation>盤面サイズは6種類あります。どのマスにも相手が必要なので、マスの数は偶数でなければなりません。行の数が奇数の盤面では、中央のマスを除きます。</translation>
+        <translation>盤面サイズは6種類あります。どのマスにも対になるマスが必要なので、マスの数は偶数でなければなりません。行の数が奇数の盤面では、中央のマスを除きます。</translation>
     </message>
     <message>
         <source>       3 X 3  -    8 squares</source>
@@ -327,11 +327,11 @@
     </message>
     <message>
         <source>Reset deletes the records of all players except &apos;Computer&apos;, &apos;Anonymous 1&apos; and &apos;Anonymous 2&apos;, and sets their W | L | T totals to 0.</source>
-        <translation>「リセット」は「Computer」「Anonymous 1」「Anonymous 2」以外のすべてのプレイヤーの成績を削除し、この3人の 勝 | 負 | 分 を0にします。</translation>
+        <translation>「リセット」は「Computer」「Anonymous 1」「Anonymous 2」以外のすべてのプレイヤーの成績を削除し、この3人の 勝 | 敗 | 分 を0にします。</translation>
     </message>
     <message>
         <source>Statistics for a set of players need a rewritable disk. From a CD or another write-protected disk only the two current players are counted, and changing either name sets both players&apos; W | L | T scores to 0.</source>
-        <translation>複数のプレイヤーの統計を取るには、書き換え可能なディスクが必要です。CD などの書き込み禁止のディスクからは現在の2人のプレイヤーだけが集計され、どちらかの名前を変えると2人の 勝 | 負 | 分 が0になります。</translation>
+        <translation>複数のプレイヤーの統計を取るには、書き換え可能なディスクが必要です。CD などの書き込み禁止のディスクからは現在の2人のプレイヤーだけが集計され、どちらかの名前を変えると2人の 勝 | 敗 | 分 が0になります。</translation>
     </message>
     <message>
         <source>The records file, PlayerRecords.dat, lies in the same directory as the settings file: beside the program&apos;s executable when the game runs from the folder it was built in, and in the user&apos;s data folder for an installed game, ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>On its turn the computer first looks among its memorized values for a pair. Failing that, it picks a random square from the squares still in play whose values it does not know, and looks in its memory for that square&apos;s partner; failing that too, it picks a second unknown square.</source>
-        <translation>コンピューターは自分の番で、まず覚えている数字の中からペアを探します。見つからなければ、まだ残っているマスのうち数字を知らないマスからランダムに1つ選び、そのマスの相手を記憶の中から探します。それも見つからなければ、数字を知らない2つ目のマスを選びます。</translation>
+        <translation>コンピューターは自分の番で、まず覚えている数字の中からペアを探します。見つからなければ、まだ残っているマスのうち数字を知らないマスからランダムに1つ選び、そのマスと対になるマスを記憶の中から探します。それも見つからなければ、数字を知らない2つ目のマスを選びます。</translation>
     </message>
     <message>
         <source>Squares the computer chooses at random show the default grey text; squares chosen from memory show red text.</source>
@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>In computer mode two arrays and one variable keep track of the cards in play:</source>
-        <translation>CPU対戦では、2つの配列と1つの変数で場に残っているカードを管理します：</translation>
+        <translation>CPU対戦では、2つの配列と1つの変数で盤面に残っているカードを管理します：</translation>
     </message>
     <message>
         <source>       mintComputerMemorizedCards()</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>       -1             Card is out of play</source>
-        <translation>       -1             カードは場から外れている</translation>
+        <translation>       -1             カードは盤面から外れている</translation>
     </message>
     <message>
         <source>        0             Card&apos;s value has not been memorized by the computer</source>
@@ -455,11 +455,11 @@
     </message>
     <message>
         <source>        1, ... , 32 Card&apos;s value has been memorized by the computer and remains in play</source>
-        <translation>        1, ... , 32 コンピューターがカードの値を覚えていて、カードは場に残っている</translation>
+        <translation>        1, ... , 32 コンピューターがカードの値を覚えていて、カードは盤面に残っている</translation>
     </message>
     <message>
         <source>Whenever either player selects a card, a random number from 0 up to (but not including) 1 is compared with the rate of the skill level. If it is smaller, the card&apos;s value is stored in the card&apos;s element; otherwise the element stays 0. A card that is matched and taken out of play gets -1.</source>
-        <translation>どちらかのプレイヤーがカードを選ぶたびに、0以上1未満の乱数を強さの割合と比べます。乱数のほうが小さければカードの値をそのカードの要素に格納し、そうでなければ要素は0のままです。ペアがそろって場から外れたカードには-1が入ります。</translation>
+        <translation>どちらかのプレイヤーがカードを選ぶたびに、0以上1未満の乱数を強さの割合と比べます。乱数のほうが小さければカードの値をそのカードの要素に格納し、そうでなければ要素は0のままです。ペアがそろって盤面から外れたカードには-1が入ります。</translation>
     </message>
     <message>
         <source>On its turn the computer first searches mintComputerMemorizedCards for a pair and takes it if there is one; otherwise it picks at random from the unknown cards listed in mintUnknownCardsLocation.</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>mintUnknownCardsLocation is a lookup table of the cards in play whose values the computer has not memorized. Every new game sets it to:</source>
-        <translation>mintUnknownCardsLocation は、場に残っているカードのうち、コンピューターが値を覚えていないカードの参照表です。新しいゲームのたびに次のように設定されます：</translation>
+        <translation>mintUnknownCardsLocation は、盤面に残っているカードのうち、コンピューターが値を覚えていないカードの参照表です。新しいゲームのたびに次のように設定されます：</translation>
     </message>
     <message>
         <source>       mintUnknownCardsLocation(1)   = 1</source>
@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>Worked example: when card 7 is the first card to be memorized or taken out of play, element 7 is made to point to the card that the last element points to, and the count drops from 64 to 63, so the next random pick draws from 1 to 63.</source>
-        <translation>例：最初に覚えられるか場から外れるカードがカード7の場合、要素7は最後の要素が指すカードを指すように変更され、カウントは64から63に減ります。そのため、次のランダムな選択は1～63の範囲から行われます。</translation>
+        <translation>例：最初に覚えられるか盤面から外れるカードがカード7の場合、要素7は最後の要素が指すカードを指すように変更され、カウントは64から63に減ります。そのため、次のランダムな選択は1～63の範囲から行われます。</translation>
     </message>
     <message>
         <source>A second card, say 24, is handled the same way with element 63, which leaves 62 unknown cards.</source>
@@ -699,7 +699,7 @@
     </message>
     <message>
         <source>CONCENTRATION  HELP  FILE</source>
-        <translation>【CONCENTRATION  ヘルプ】</translation>
+        <translation>【Concentration ヘルプ】</translation>
     </message>
     <message>
         <source>Please select a subject by clicking on a topic in the left column.</source>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>Player %1 can&apos;t be &apos;Anonymous %2&apos;.</source>
-        <translation>プレイヤー%1 の名前を「Anonymous %2」にすることはできません。</translation>
+        <translation>プレイヤー%1の名前を「Anonymous %2」にすることはできません。</translation>
     </message>
     <message>
         <source>Players can&apos;t have the same name.</source>
@@ -757,13 +757,13 @@
     <message numerus="yes">
         <source>%1, you win with %2 matches!</source>
         <translation>
-            <numerusform>%1 の勝ちです！ペア数は %2 組です！</numerusform>
+            <numerusform>%2組のペアで %1 の勝ちです！</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>It&apos;s a tie, with %1 matches each.</source>
         <translation>
-            <numerusform>引き分けです。どちらもペア数は %1 組です。</numerusform>
+            <numerusform>どちらも%1組のペアで、引き分けです。</numerusform>
         </translation>
     </message>
     <message>
@@ -1097,7 +1097,7 @@
     </message>
     <message>
         <source>L</source>
-        <translation>負</translation>
+        <translation>敗</translation>
     </message>
     <message>
         <source>T</source>
@@ -1193,7 +1193,7 @@
 Records, statistics and the Options dialog are switched off until Concentration is started again.</source>
         <translation>プレイヤーの成績を保存できなくなりました。
 
-Concentration を再起動するまで、成績、統計、「オプション」ダイアログは使えません。</translation>
+Concentration を再起動するまで、成績、統計、「オプション」ウィンドウは使えません。</translation>
     </message>
     <message>
         <source>Player Records</source>
@@ -1287,9 +1287,13 @@ Player records are kept only if Concentration is run from a rewritable disk such
 This game session was probably started from a CDROM or some other write protected disk , which does not permit the storing of a player record file.</source>
         <translation>残念ながら、プレイヤーの統計はありません。
 
-プレイヤーの成績は、Concentration をハードディスクやフロッピーディスクなどの書き換え可能なディスクから実行したときだけ記録されます。
+成績は、Concentration をハードディスクや
+フロッピーディスクなどの書き換え可能な
+ディスクから実行したときだけ記録されます。
 
-このゲームは CD-ROM など書き込み禁止のディスクから起動されたようです。成績は保存できません。</translation>
+このゲームは CD-ROM など書き込み禁止の
+ディスクから起動されたようです。
+成績は保存できません。</translation>
     </message>
     <message>
         <source>Click &apos;Update&apos; or F12 to view the latest records.
@@ -1299,8 +1303,8 @@ Click &apos;Reset&apos; to reset the three default player&apos;s
 Win | Loss | Tie scores to 0 | 0 | 0 , and delete all the custom name records. See Help (F1).</source>
         <translation>「更新」か F12 で最新の成績を表示します。
 列をクリックすると並べ替えます。
-「リセット」は既定の3人の勝敗を 0 に戻し、
-ほかの名前は削除します。詳細はヘルプ (F1)。</translation>
+「リセット」で既定の3人の勝敗を0に戻し、
+ほかの成績は削除します。詳細はヘルプ (F1)。</translation>
     </message>
     <message>
         <source>Records</source>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>%1 turned up row %2, column %3: %4, and row %5, column %6: %7.</source>
-        <translation>%1 heeft rij %2, kolom %3 omgedraaid: %4, en rij %5, kolom %6: %7.</translation>
+        <translation>%1 heeft omgedraaid: rij %2, kolom %3: %4, en rij %5, kolom %6: %7.</translation>
     </message>
     <message>
         <source>%1&apos;s turn.</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>The arrow keys move over the squares, Space or Enter turns one up, and F8 says the scores.</source>
-        <translation>Met de pijltoetsen ga je over de vakjes, de spatiebalk of Enter draait er een om, en F8 leest de stand voor.</translation>
+        <translation>Met de pijltoetsen ga je langs de vakjes, met de spatiebalk of Enter draai je er een om en met F8 hoor je de stand.</translation>
     </message>
     <message>
         <source>No game is dealt yet: F5 starts a new game.</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>       Computer remembers the value of none of the viewed squares</source>
-        <translation>       De computer onthoudt van geen enkel bekeken vakje de waarde</translation>
+        <translation>       De computer onthoudt geen van de bekeken vakjes</translation>
     </message>
     <message>
         <source>       Easy:</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>       Computer remembers the value of 10% of the viewed squares</source>
-        <translation>       De computer onthoudt de waarde van 10% van de bekeken vakjes</translation>
+        <translation>       De computer onthoudt 10% van de bekeken vakjes</translation>
     </message>
     <message>
         <source>       Medium:</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>       Computer remembers the value of 25% of the viewed squares</source>
-        <translation>       De computer onthoudt de waarde van 25% van de bekeken vakjes</translation>
+        <translation>       De computer onthoudt 25% van de bekeken vakjes</translation>
     </message>
     <message>
         <source>       Difficult:</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>       Computer remembers the value of 50% of the viewed squares</source>
-        <translation>       De computer onthoudt de waarde van 50% van de bekeken vakjes</translation>
+        <translation>       De computer onthoudt 50% van de bekeken vakjes</translation>
     </message>
     <message>
         <source>       Savant:</source>
@@ -127,11 +127,11 @@
     </message>
     <message>
         <source>       Computer remembers the value of all of the viewed squares</source>
-        <translation>       De computer onthoudt de waarde van alle bekeken vakjes</translation>
+        <translation>       De computer onthoudt alle bekeken vakjes</translation>
     </message>
     <message>
         <source>Two players take turns choosing two squares, one at a time. A chosen square turns from cyan to yellow and shows its number. A player who remembers where the partner of the first square lies can choose it; otherwise the second square is a guess.</source>
-        <translation>Twee spelers kiezen om de beurt twee vakjes, een voor een. Een gekozen vakje kleurt van cyaan naar geel en toont zijn getal. Wie nog weet waar de partner van het eerste vakje ligt, kan dat vakje kiezen; anders is het tweede vakje een gok.</translation>
+        <translation>Twee spelers kiezen om de beurt twee vakjes, één voor één. Een gekozen vakje kleurt van cyaan naar geel en toont zijn getal. Wie nog weet waar de partner van het eerste vakje ligt, kan dat vakje kiezen; anders is het tweede vakje een gok.</translation>
     </message>
     <message>
         <source>A matching pair scores one point and leaves play: both squares turn from yellow to grey and can no longer be chosen. A pair that does not match turns back to question marks on cyan, and either player may choose those squares again.</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>A new game can be started at any time with File...New Game... or F5, or with New Game... on the pop-up menu that a right click anywhere on the game opens. The New Game window offers two modes, &apos;Human vs. Human&apos; and &apos;Human vs. Computer&apos;.</source>
-        <translation>Je kunt op elk moment een nieuw spel starten met Bestand...Nieuw spel... of F5, of met Nieuw spel... in het snelmenu dat opent als je ergens in het spel met de rechtermuisknop klikt. Het venster Nieuw spel biedt twee spelvormen: ‘Mens tegen mens’ en ‘Mens tegen computer’.</translation>
+        <translation>Met Bestand...Nieuw&#xa0;spel... of F5 start je op elk moment een nieuw spel, en ook met Nieuw&#xa0;spel... in het snelmenu dat opent als je ergens in het spel met de rechtermuisknop klikt. Het venster Nieuw&#xa0;spel biedt twee spelvormen: ‘Mens tegen mens’ en ‘Mens tegen computer’.</translation>
     </message>
     <message>
         <source>If playing against the computer, select the desired skill level:</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Type the players&apos; names and click OK. Cancel, or the window&apos;s close box, leaves the New Game window without starting a game.</source>
-        <translation>Typ de namen van de spelers en klik op OK. Met Annuleren of de sluitknop van het venster verlaat je het venster Nieuw spel zonder een spel te starten.</translation>
+        <translation>Typ de namen van de spelers en klik op OK. Met Annuleren of de sluitknop van het venster verlaat je het venster Nieuw&#xa0;spel zonder een spel te starten.</translation>
     </message>
     <message>
         <source>When a name is changed while the game runs from a disk that cannot hold the records file, the win, loss and tie totals of both players start again from zero with the new game. Otherwise the stored records of names already known are fetched and shown on the board.</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>To play, click two squares; the same square cannot be chosen twice in one turn. A pop-up then tells whether the two squares match, and the move count goes up by one (and the match count too, for a match). Click OK to go on.</source>
-        <translation>Klik om te spelen op twee vakjes; hetzelfde vakje kun je niet twee keer in één beurt kiezen. Een melding laat dan zien of de twee vakjes een paar zijn, en het aantal zetten gaat met één omhoog (bij een paar ook het aantal paren). Klik op OK om verder te gaan.</translation>
+        <translation>Om te spelen klik je op twee vakjes; hetzelfde vakje kun je niet twee keer in één beurt kiezen. Een melding laat dan zien of de twee vakjes een paar zijn, en het aantal zetten gaat met één omhoog (bij een paar ook het aantal paren). Klik op OK om verder te gaan.</translation>
     </message>
     <message>
         <source>When playing against the computer, the computer then chooses its two squares at once, highlights them so that they can be looked over, and announces whether it found a match. Click OK to go on.</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>When the game runs from a rewritable disk (not a CD), it keeps win, loss and tie records for up to 15 players and shows them together in a table that sorts by any column you click.</source>
-        <translation>Draait het spel vanaf een beschrijfbare schijf (geen cd), dan houdt het de gewonnen, verloren en gelijke spellen van maximaal 15 spelers bij en toont het die samen in een tabel die sorteert op elke kolom waarop je klikt.</translation>
+        <translation>Draait het spel vanaf een beschrijfbare schijf (geen cd), dan houdt het de gewonnen, verloren en gelijke spellen van maximaal 15 spelers bij en toont het die samen in een tabel die je sorteert door op een kolom te klikken.</translation>
     </message>
     <message>
         <source>7) Options (CTRL O)</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>       Grid Size            Computer Mode            Computer Skill Level</source>
-        <translation>       Veldgrootte            Tegenstander            Computerniveau</translation>
+        <translation>       Veldgrootte            Spelvorm            Computerniveau</translation>
     </message>
     <message>
         <source>8) New Game Displays Current Settings (F5)</source>
@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>The New Game window opens with the current mode and player names. Changes abandoned with Cancel or the close box are discarded, and the current settings appear again the next time the window opens.</source>
-        <translation>Het venster Nieuw spel opent met de huidige tegenstander en spelersnamen. Wijzigingen die je met Annuleren of de sluitknop afbreekt, vervallen, en de volgende keer dat het venster opent, staan de huidige instellingen er weer.</translation>
+        <translation>Het venster Nieuw&#xa0;spel opent met de huidige spelvorm en spelersnamen. Wijzigingen die je met Annuleren of de sluitknop afbreekt, vervallen, en de volgende keer dat het venster opent, staan de huidige instellingen er weer.</translation>
     </message>
     <message>
         <source>9) Help and Statistics Window Position and Size is Retained (F1)</source>
@@ -267,11 +267,11 @@
     </message>
     <message>
         <source>When the game runs from a writable disk, it keeps a default configuration file that can be changed. Its settings are loaded into the New Game window for the first game after the program starts, and only for that game.</source>
-        <translation>Draait het spel vanaf een beschrijfbare schijf, dan houdt het een aanpasbaar bestand met standaardinstellingen bij. Die instellingen worden in het venster Nieuw spel geladen voor het eerste spel nadat het programma is gestart, en alleen voor dat spel.</translation>
+        <translation>Draait het spel vanaf een beschrijfbare schijf, dan houdt het een aanpasbaar bestand met standaardinstellingen bij. Die instellingen worden in het venster Nieuw&#xa0;spel geladen voor het eerste spel nadat het programma is gestart, en alleen voor dat spel.</translation>
     </message>
     <message>
         <source>The Options window opens from File...Options or CTRL O and sets the default grid size, computer mode and computer skill level.</source>
-        <translation>Het venster Opties open je met Bestand...Opties of Ctrl+O; daarin stel je de standaard veldgrootte, tegenstander en het computerniveau in.</translation>
+        <translation>Het venster Opties open je met Bestand...Opties of Ctrl+O; daarin stel je de standaardveldgrootte, de spelvorm en het computerniveau in.</translation>
     </message>
     <message>
         <source>The settings file, DefaultSettings.dat, lies in the same directory as the program&apos;s executable, TalvoConcentration, when the game runs from the folder it was built in. An installed game keeps it in the user&apos;s data folder instead: ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
@@ -307,15 +307,15 @@
     </message>
     <message>
         <source>When a new game starts (F5), each player picks a name from the list of players or types a new one. Up to 15 different names are stored; when 15 exist and a new name is entered, the name used least recently is deleted to make room.</source>
-        <translation>Bij het starten van een nieuw spel (F5) kiest elke speler een naam uit de lijst met spelers of typt een nieuwe. Er worden maximaal 15 verschillende namen bewaard; zijn er al 15 en wordt er een nieuwe naam ingevoerd, dan wordt de naam die het langst niet is gebruikt verwijderd om plaats te maken.</translation>
+        <translation>Bij het starten van een nieuw spel (F5) kiest elke speler een naam uit de lijst met spelers of typt een nieuwe. Er worden maximaal 15 verschillende namen bewaard; zijn er al 15 en wordt er een nieuwe naam ingevoerd, dan wordt de naam die het langst niet is gebruikt, verwijderd om plaats te maken.</translation>
     </message>
     <message>
         <source>Three names are never deleted: &apos;Computer&apos;, &apos;Anonymous 1&apos; and &apos;Anonymous 2&apos;. The two anonymous records start again at zero every time the program starts, while the computer&apos;s scores carry over from one run to the next.</source>
-        <translation>Drie namen worden nooit verwijderd: ‘Computer’, ‘Anonymous 1’ en ‘Anonymous 2’. De resultaten van de twee anonieme spelers beginnen bij elke start van het programma weer bij nul, terwijl de scores van de computer van de ene keer op de volgende bewaard blijven.</translation>
+        <translation>Drie namen worden nooit verwijderd: ‘Computer’, ‘Anonymous 1’ en ‘Anonymous 2’. De resultaten van de twee anonieme spelers beginnen bij elke start van het programma weer bij nul, terwijl de resultaten van de computer bewaard blijven als het programma opnieuw start.</translation>
     </message>
     <message>
         <source>Names are put into title case (the first letter of each word a capital), so that names differing only in case are not taken for different players, and they are cut to 15 characters.</source>
-        <translation>Namen krijgen aan het begin van elk woord een hoofdletter, zodat namen die alleen in hoofd- en kleine letters verschillen niet voor verschillende spelers worden aangezien, en ze worden ingekort tot 15 tekens.</translation>
+        <translation>Namen krijgen aan het begin van elk woord een hoofdletter, zodat namen die alleen in hoofd- en kleine letters verschillen, niet voor verschillende spelers worden aangezien, en ze worden ingekort tot 15&#xa0;tekens.</translation>
     </message>
     <message>
         <source>View...Statistics (F9) shows the statistics of all players. Clicking a column sorts the table by that column, and clicking the same column again reverses the order.</source>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>Statistics for a set of players need a rewritable disk. From a CD or another write-protected disk only the two current players are counted, and changing either name sets both players&apos; W | L | T scores to 0.</source>
-        <translation>Statistieken voor een groep spelers hebben een beschrijfbare schijf nodig. Vanaf een cd of een andere tegen schrijven beveiligde schijf worden alleen de twee huidige spelers geteld, en als je een van beide namen verandert, gaan de W | V | G van beide spelers naar 0.</translation>
+        <translation>Statistieken voor een groep spelers hebben een beschrijfbare schijf nodig. Vanaf een cd of een andere schrijfbeveiligde schijf worden alleen de twee huidige spelers geteld, en als je een van beide namen verandert, gaan de W | V | G van beide spelers naar 0.</translation>
     </message>
     <message>
         <source>The records file, PlayerRecords.dat, lies in the same directory as the settings file: beside the program&apos;s executable when the game runs from the folder it was built in, and in the user&apos;s data folder for an installed game, ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Player 1 can play against the computer, which plays at one of five skill levels:</source>
-        <translation>Speler 1 kan tegen de computer spelen, die op een van vijf niveaus speelt:</translation>
+        <translation>Speler 1 kan tegen de computer spelen, op een van vijf niveaus:</translation>
     </message>
     <message>
         <source>On its turn the computer first looks among its memorized values for a pair. Failing that, it picks a random square from the squares still in play whose values it does not know, and looks in its memory for that square&apos;s partner; failing that too, it picks a second unknown square.</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Squares the computer chooses at random show the default grey text; squares chosen from memory show red text.</source>
-        <translation>Vakjes die de computer willekeurig kiest, tonen de standaard grijze tekst; vakjes die hij uit zijn geheugen kiest, tonen rode tekst.</translation>
+        <translation>Vakjes die de computer willekeurig kiest, tonen de gewone grijze tekst; vakjes die hij uit zijn geheugen kiest, tonen rode tekst.</translation>
     </message>
     <message>
         <source>At Easy, Medium and Difficult the computer remembers only 10 %, 25 % and 50 % of the squares it sees. The share is fixed for each level, but which squares are remembered is left to chance and differs from game to game.</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>View...Cheat Mode (F12) reveals every value. A pair matched while cheat mode is on has its values hidden and its background greyed, but switching cheat mode off and on again shows the values of the matched squares as well.</source>
-        <translation>Beeld...Spiekmodus (F12) toont alle waarden. Bij een paar dat wordt gevonden terwijl de spiekmodus aan staat, worden de waarden verborgen en wordt de achtergrond grijs, maar als je de spiekmodus uit- en weer aanzet, zie je ook de waarden van de gevonden vakjes.</translation>
+        <translation>Beeld...Spiekmodus (F12) toont alle waarden. Bij een paar dat wordt gevonden terwijl de spiekmodus aanstaat, worden de waarden verborgen en wordt de achtergrond grijs, maar als je de spiekmodus uit- en weer aanzet, zie je ook de waarden van de gevonden vakjes.</translation>
     </message>
     <message>
         <source>Against the computer, a square still in play whose value the computer has memorized shows red text; the other squares in play show grey text.</source>
@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>Once elements no longer point to their own cards, removing card i first searches elements 1 to the count for the one that points to card i, and only then moves the last counted element into it.</source>
-        <translation>Zodra elementen niet meer naar hun eigen kaart wijzen, zoekt het verwijderen van kaart i eerst in de elementen 1 tot en met de telling naar het element dat naar kaart i wijst, en pas daarna wordt het laatst getelde element daarheen verplaatst.</translation>
+        <translation>Zodra elementen niet meer naar hun eigen kaart wijzen, wordt bij het verwijderen van kaart i eerst in de elementen 1 tot en met de telling gezocht naar het element dat naar kaart i wijst, en pas daarna wordt het laatst getelde element daarheen verplaatst.</translation>
     </message>
     <message>
         <source>A random unknown card is therefore always the element at a random position from 1 to the count.</source>
@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>An enumerated type could have served instead of the Boolean.</source>
-        <translation>In plaats van de Boolean had ook een opsommingstype gekund.</translation>
+        <translation>In plaats van de Boolean had ook een opsommingstype kunnen dienen.</translation>
     </message>
     <message>
         <source>4) Control Arrays</source>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>Human player can not use &apos;Computer&apos; name.</source>
-        <translation>Een menselijke speler kan niet ‘Computer’ heten.</translation>
+        <translation>Een menselijke speler mag niet ‘Computer’ heten.</translation>
     </message>
     <message>
         <source>Illegal Name</source>
@@ -733,11 +733,11 @@
     </message>
     <message>
         <source>Player %1 can&apos;t be &apos;Anonymous %2&apos;.</source>
-        <translation>Speler %1 kan niet ‘Anonymous %2’ zijn.</translation>
+        <translation>Speler %1 mag niet ‘Anonymous %2’ heten.</translation>
     </message>
     <message>
         <source>Players can&apos;t have the same name.</source>
-        <translation>Spelers kunnen niet dezelfde naam hebben.</translation>
+        <translation>De spelers mogen niet dezelfde naam hebben.</translation>
     </message>
     <message>
         <source>Duplicate Names</source>
@@ -764,8 +764,8 @@
     <message numerus="yes">
         <source>It&apos;s a tie, with %1 matches each.</source>
         <translation>
-            <numerusform>Gelijkspel, allebei %1 paar.</numerusform>
-            <numerusform>Gelijkspel, allebei %1 paren.</numerusform>
+            <numerusform>Gelijkspel, met elk %1 paar.</numerusform>
+            <numerusform>Gelijkspel, met elk %1 paren.</numerusform>
         </translation>
     </message>
     <message>
@@ -1107,7 +1107,7 @@
     </message>
     <message>
         <source>Win, Loss &amp; Tie for current pair of players.</source>
-        <translation>Gewonnen, verloren en gelijk van de huidige twee spelers.</translation>
+        <translation>Gewonnen, verloren en gelijke spellen van de huidige twee spelers.</translation>
     </message>
     <message>
         <source>Player 2</source>
@@ -1291,7 +1291,7 @@ This game session was probably started from a CDROM or some other write protecte
 
 Resultaten van spelers worden alleen bewaard als Concentration draait vanaf een beschrijfbare schijf, zoals een harde schijf of diskette.
 
-Dit spel is waarschijnlijk gestart vanaf een cd-rom of een andere tegen schrijven beveiligde schijf, waarop geen resultatenbestand kan worden opgeslagen.</translation>
+Dit spel is waarschijnlijk gestart vanaf een cd-rom of een andere schrijfbeveiligde schijf, waarop geen resultatenbestand kan worden opgeslagen.</translation>
     </message>
     <message>
         <source>Click &apos;Update&apos; or F12 to view the latest records.
@@ -1302,8 +1302,9 @@ Win | Loss | Tie scores to 0 | 0 | 0 , and delete all the custom name records. S
         <translation>‘Bijwerken’ of F12 toont de nieuwste resultaten.
 Klik op een kolom om de lijst te sorteren.
 
-‘Wissen’ zet de drie vaste spelers op
-W | V | G = 0 | 0 | 0 en verwijdert alle andere namen. Zie Help (F1).</translation>
+‘Wissen’ zet W | V | G van de drie vaste spelers
+op 0 | 0 | 0 en wist alle andere namen.
+Zie Help (F1).</translation>
     </message>
     <message>
         <source>Records</source>

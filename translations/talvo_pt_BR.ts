@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>%1 turned up row %2, column %3: %4, and row %5, column %6: %7.</source>
-        <translation>%1 virou a linha %2, coluna %3: %4, e a linha %5, coluna %6: %7.</translation>
+        <translation>%1 virou a casa da linha %2, coluna %3: %4, e a da linha %5, coluna %6: %7.</translation>
     </message>
     <message>
         <source>%1&apos;s turn.</source>
@@ -68,15 +68,15 @@
     </message>
     <message>
         <source>The arrow keys move over the squares, Space or Enter turns one up, and F8 says the scores.</source>
-        <translation>As setas percorrem as casas, Espaço ou Enter vira uma casa para cima, e F8 informa a pontuação.</translation>
+        <translation>As setas passam de uma casa para outra, Espaço ou Enter vira a casa, e F8 lê a pontuação.</translation>
     </message>
     <message>
         <source>No game is dealt yet: F5 starts a new game.</source>
-        <translation>Ainda não há nenhuma partida: F5 inicia uma nova partida.</translation>
+        <translation>Ainda não há partida em andamento: F5 inicia uma nova partida.</translation>
     </message>
     <message>
         <source>Cheat mode on: every square shows its number.</source>
-        <translation>Modo trapaça ligado: todas as casas mostram o número.</translation>
+        <translation>Modo trapaça ligado: todas as casas mostram o seu número.</translation>
     </message>
     <message>
         <source>Cheat mode off.</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>       Computer remembers the value of none of the viewed squares</source>
-        <translation>       O computador não memoriza o valor de nenhuma das casas vistas</translation>
+        <translation>       O computador não memoriza nenhuma das casas vistas</translation>
     </message>
     <message>
         <source>       Easy:</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>       Computer remembers the value of 10% of the viewed squares</source>
-        <translation>       O computador memoriza o valor de 10% das casas vistas</translation>
+        <translation>       O computador memoriza 10% das casas vistas</translation>
     </message>
     <message>
         <source>       Medium:</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>       Computer remembers the value of 25% of the viewed squares</source>
-        <translation>       O computador memoriza o valor de 25% das casas vistas</translation>
+        <translation>       O computador memoriza 25% das casas vistas</translation>
     </message>
     <message>
         <source>       Difficult:</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>       Computer remembers the value of 50% of the viewed squares</source>
-        <translation>       O computador memoriza o valor de 50% das casas vistas</translation>
+        <translation>       O computador memoriza 50% das casas vistas</translation>
     </message>
     <message>
         <source>       Savant:</source>
@@ -127,15 +127,15 @@
     </message>
     <message>
         <source>       Computer remembers the value of all of the viewed squares</source>
-        <translation>       O computador memoriza o valor de todas as casas vistas</translation>
+        <translation>       O computador memoriza todas as casas vistas</translation>
     </message>
     <message>
         <source>Two players take turns choosing two squares, one at a time. A chosen square turns from cyan to yellow and shows its number. A player who remembers where the partner of the first square lies can choose it; otherwise the second square is a guess.</source>
-        <translation>Na sua vez, cada um dos dois jogadores escolhe duas casas, uma de cada vez. A casa escolhida passa de ciano para amarelo e mostra o número dela. Quem se lembrar de onde está a outra casa do par da primeira pode escolhê-la; caso contrário, a segunda casa é um palpite.</translation>
+        <translation>Na sua vez, cada um dos dois jogadores escolhe duas casas, uma de cada vez. A casa escolhida passa de ciano para amarelo e mostra o seu número. Quem se lembrar de onde está a outra casa do par da primeira pode escolhê-la; caso contrário, a segunda casa é um palpite.</translation>
     </message>
     <message>
         <source>A matching pair scores one point and leaves play: both squares turn from yellow to grey and can no longer be chosen. A pair that does not match turns back to question marks on cyan, and either player may choose those squares again.</source>
-        <translation>Um par que combina vale um ponto e sai do jogo: as duas casas passam de amarelo para cinza e não podem mais ser escolhidas. Duas casas que não combinam voltam a mostrar pontos de interrogação sobre ciano, e qualquer jogador pode escolhê-las de novo.</translation>
+        <translation>Um par encontrado vale um ponto e sai do jogo: as duas casas passam de amarelo para cinza e não podem mais ser escolhidas. Duas casas diferentes voltam a mostrar pontos de interrogação sobre ciano, e qualquer jogador pode escolhê-las de novo.</translation>
     </message>
     <message>
         <source>On the 8 X 8 grid there are 64 squares and 32 matches. The first player to collect 17 matches wins; when each player has 16, no squares are left and the game is a draw (a tie).</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>A new game can be started at any time with File...New Game... or F5, or with New Game... on the pop-up menu that a right click anywhere on the game opens. The New Game window offers two modes, &apos;Human vs. Human&apos; and &apos;Human vs. Computer&apos;.</source>
-        <translation>Uma nova partida pode ser iniciada a qualquer momento com Arquivo...Nova partida... ou F5, ou com Nova partida... no menu que se abre ao clicar com o botão direito em qualquer ponto do jogo. A janela Nova partida oferece dois modos: “Contra um humano” e “Contra o computador”.</translation>
+        <translation>Uma nova partida pode ser iniciada a qualquer momento com Arquivo...Nova partida... ou F5, ou com Nova partida... no menu que se abre ao clicar com o botão direito em qualquer ponto do jogo. A janela Nova partida oferece dois modos: “Contra outra pessoa” e “Contra o computador”.</translation>
     </message>
     <message>
         <source>If playing against the computer, select the desired skill level:</source>
@@ -159,11 +159,11 @@
     </message>
     <message>
         <source>To play, click two squares; the same square cannot be chosen twice in one turn. A pop-up then tells whether the two squares match, and the move count goes up by one (and the match count too, for a match). Click OK to go on.</source>
-        <translation>Para jogar, clique em duas casas; a mesma casa não pode ser escolhida duas vezes no mesmo lance. Uma janela informa então se as duas casas formam um par, e o número de lances aumenta em um (e o de pares também, se houver par). Clique em OK para continuar.</translation>
+        <translation>Para jogar, clique em duas casas; a mesma casa não pode ser escolhida duas vezes no mesmo lance. Uma janela informa então se as duas casas formam um par, e a contagem de lances aumenta em um (a de pares também, se for um par). Clique em OK para continuar.</translation>
     </message>
     <message>
         <source>When playing against the computer, the computer then chooses its two squares at once, highlights them so that they can be looked over, and announces whether it found a match. Click OK to go on.</source>
-        <translation>Contra o computador, ele então escolhe logo as duas casas dele, que ficam destacadas para que você possa vê-las, e anuncia se encontrou um par. Clique em OK para continuar.</translation>
+        <translation>No jogo contra o computador, ele escolhe em seguida as duas casas de uma só vez e as destaca para que você possa vê-las, e então anuncia se encontrou um par. Clique em OK para continuar.</translation>
     </message>
     <message>
         <source>When a match wins the game while squares are still left, the winner may start a new game or keep playing; when play goes on, a pop-up offers a new game once every square has been used.</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>1) Variable Grid Size</source>
-        <translation>1) Tamanho do tabuleiro variável</translation>
+        <translation>1) Tamanho variável do tabuleiro</translation>
     </message>
     <message>
         <source>Players can choose from six different grid sizes:</source>
@@ -211,15 +211,15 @@
     </message>
     <message>
         <source>Squares the computer picks at random show the usual grey text; squares it picks from memory show red text.</source>
-        <translation>As casas que o computador escolhe ao acaso mostram o texto cinza de sempre; as que ele escolhe de memória mostram texto vermelho.</translation>
+        <translation>As casas que o computador escolhe ao acaso mostram o texto cinza normal; as que ele escolhe de memória mostram texto vermelho.</translation>
     </message>
     <message>
         <source>4) Variable Computer Skill Level</source>
-        <translation>4) Nível do computador variável</translation>
+        <translation>4) Nível variável do computador</translation>
     </message>
     <message>
         <source>The computer can remember 0, 10, 25, 50 or 100 % of the values turned up in either player&apos;s turns. At the middle levels, which values it keeps is left to chance and differs from game to game.</source>
-        <translation>O computador pode memorizar 0, 10, 25, 50 ou 100% dos valores virados nos lances de ambos os jogadores. Nos níveis intermediários, o acaso decide quais valores ele guarda, e isso muda de uma partida para outra.</translation>
+        <translation>O computador pode memorizar 0, 10, 25, 50 ou 100% dos valores virados por qualquer um dos jogadores. Nos níveis intermediários, o acaso decide quais valores ele guarda, e isso muda de uma partida para outra.</translation>
     </message>
     <message>
         <source>5) Cheat Mode (F12)</source>
@@ -243,15 +243,15 @@
     </message>
     <message>
         <source>A default start-up configuration can be stored; it is used each time the program starts and is made of:</source>
-        <translation>É possível salvar configurações iniciais, que são usadas sempre que o programa é iniciado e que são:</translation>
+        <translation>É possível salvar configurações iniciais, usadas sempre que o programa é iniciado. Elas incluem:</translation>
     </message>
     <message>
         <source>       Grid Size            Computer Mode            Computer Skill Level</source>
-        <translation>       Tamanho do tabuleiro            Modo computador            Nível do computador</translation>
+        <translation>       Tamanho do tabuleiro      Modo de jogo      Nível do computador</translation>
     </message>
     <message>
         <source>8) New Game Displays Current Settings (F5)</source>
-        <translation>8) Nova partida mostra as configurações atuais (F5)</translation>
+        <translation>8) A janela Nova partida mostra as configurações atuais (F5)</translation>
     </message>
     <message>
         <source>The New Game window opens with the current mode and player names. Changes abandoned with Cancel or the close box are discarded, and the current settings appear again the next time the window opens.</source>
@@ -271,11 +271,11 @@
     </message>
     <message>
         <source>The Options window opens from File...Options or CTRL O and sets the default grid size, computer mode and computer skill level.</source>
-        <translation>A janela Opções abre em Arquivo...Opções ou com Ctrl+O e define o tamanho do tabuleiro, o modo computador e o nível do computador padrão.</translation>
+        <translation>A janela Opções, aberta com Arquivo...Opções ou Ctrl+O, define os valores padrão do tamanho do tabuleiro, do modo de jogo e do nível do computador.</translation>
     </message>
     <message>
         <source>The settings file, DefaultSettings.dat, lies in the same directory as the program&apos;s executable, TalvoConcentration, when the game runs from the folder it was built in. An installed game keeps it in the user&apos;s data folder instead: ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
-        <translation>O arquivo de configurações, DefaultSettings.dat, fica no mesmo diretório que o executável do programa, TalvoConcentration, quando o jogo é executado a partir da pasta em que foi compilado. Já um jogo instalado o guarda na pasta de dados do usuário: ~/.local/share/talvo-concentration, ou $XDG_DATA_HOME/talvo-concentration quando XDG_DATA_HOME está definida.</translation>
+        <translation>O arquivo de configurações, DefaultSettings.dat, fica no mesmo diretório que o executável do programa, TalvoConcentration, quando o jogo é executado a partir da pasta em que foi compilado. Já um jogo instalado o guarda na pasta de dados do usuário, ou seja, em ~/.local/share/talvo-concentration ou, se XDG_DATA_HOME estiver definida, em $XDG_DATA_HOME/talvo-concentration.</translation>
     </message>
     <message>
         <source>There are six grid sizes. Every square needs a partner, so the number of squares must be even; the grids with an odd number of rows leave out their centre square.</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Three names are never deleted: &apos;Computer&apos;, &apos;Anonymous 1&apos; and &apos;Anonymous 2&apos;. The two anonymous records start again at zero every time the program starts, while the computer&apos;s scores carry over from one run to the next.</source>
-        <translation>Três nomes nunca são apagados: “Computer”, “Anonymous 1” e “Anonymous 2”. Os registros dos dois anônimos voltam a zero sempre que o programa é iniciado, enquanto os resultados do computador passam de uma sessão para a seguinte.</translation>
+        <translation>Três nomes nunca são apagados: “Computer”, “Anonymous 1” e “Anonymous 2”. Os registros dos dois jogadores anônimos voltam a zero sempre que o programa é iniciado, enquanto os do computador se mantêm de uma sessão para outra.</translation>
     </message>
     <message>
         <source>Names are put into title case (the first letter of each word a capital), so that names differing only in case are not taken for different players, and they are cut to 15 characters.</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Reset deletes the records of all players except &apos;Computer&apos;, &apos;Anonymous 1&apos; and &apos;Anonymous 2&apos;, and sets their W | L | T totals to 0.</source>
-        <translation>Redefinir apaga os registros de todos os jogadores, exceto “Computer”, “Anonymous 1” e “Anonymous 2”, e põe os totais V | D | E desses três em 0.</translation>
+        <translation>Redefinir zera os totais V | D | E de “Computer”, “Anonymous 1” e “Anonymous 2” e apaga os registros de todos os outros jogadores.</translation>
     </message>
     <message>
         <source>Statistics for a set of players need a rewritable disk. From a CD or another write-protected disk only the two current players are counted, and changing either name sets both players&apos; W | L | T scores to 0.</source>
@@ -335,11 +335,11 @@
     </message>
     <message>
         <source>The records file, PlayerRecords.dat, lies in the same directory as the settings file: beside the program&apos;s executable when the game runs from the folder it was built in, and in the user&apos;s data folder for an installed game, ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
-        <translation>O arquivo de registros, PlayerRecords.dat, fica no mesmo diretório que o arquivo de configurações: ao lado do executável do programa quando o jogo é executado a partir da pasta em que foi compilado, e na pasta de dados do usuário num jogo instalado, ~/.local/share/talvo-concentration, ou $XDG_DATA_HOME/talvo-concentration quando XDG_DATA_HOME está definida.</translation>
+        <translation>O arquivo de registros, PlayerRecords.dat, fica no mesmo diretório que o arquivo de configurações: ao lado do executável do programa quando o jogo é executado a partir da pasta em que foi compilado e, num jogo instalado, na pasta de dados do usuário, ou seja, em ~/.local/share/talvo-concentration ou, se XDG_DATA_HOME estiver definida, em $XDG_DATA_HOME/talvo-concentration.</translation>
     </message>
     <message>
         <source>Player 1 can play against the computer, which plays at one of five skill levels:</source>
-        <translation>O jogador 1 pode jogar contra o computador, que joga num de cinco níveis:</translation>
+        <translation>O jogador 1 pode jogar contra o computador, que tem cinco níveis:</translation>
     </message>
     <message>
         <source>On its turn the computer first looks among its memorized values for a pair. Failing that, it picks a random square from the squares still in play whose values it does not know, and looks in its memory for that square&apos;s partner; failing that too, it picks a second unknown square.</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>Whether the computer memorizes a square is decided when the square is chosen, but its text turns red only when the computer&apos;s turn ends, as the player clicks &apos;OK&apos; on the &apos;Match = No&apos; pop-up. In cheat mode this shows whether the computer took its pair from memory or at random.</source>
-        <translation>Se o computador memoriza uma casa é decidido quando a casa é escolhida, mas o texto dela só fica vermelho quando termina a vez do computador, no momento em que o jogador clica em “OK” na janela “Par = Não”. No modo trapaça, isso mostra se o computador tirou o par da memória ou ao acaso.</translation>
+        <translation>O computador decide se memoriza uma casa no momento em que ela é escolhida, mas o texto dela só fica vermelho no fim da vez do computador, quando o jogador clica em “OK” na janela “Par = Não”. No modo trapaça, isso mostra se o computador escolheu o par de memória ou ao acaso.</translation>
     </message>
     <message>
         <source>Squares out of play are disabled: their values are hidden and their background is grey. Cheat mode shows their values again, but a disabled square always draws its text grey, so memorized squares among them cannot be told apart; only squares still in play show red.</source>
@@ -515,11 +515,11 @@
     </message>
     <message>
         <source>Control arrays cannot have negative indices, so the index used is the negated flag: lblWinPlayer(-gblnPlayer1) is element 1 for player 1 and element 0 for player 2, and every two-element player array is reached the same way.</source>
-        <translation>Arrays de controles não podem ter índices negativos, por isso o índice usado é o sinalizador com o sinal trocado: lblWinPlayer(-gblnPlayer1) é o elemento 1 para o jogador 1 e o elemento 0 para o jogador 2, e todo array de jogadores de dois elementos é acessado da mesma forma.</translation>
+        <translation>Arrays de controles não podem ter índices negativos, por isso o índice usado é o sinalizador com o sinal trocado: para o jogador 1, lblWinPlayer(-gblnPlayer1) é o elemento 1, e para o jogador 2, o elemento 0; todo array de jogadores de dois elementos é acessado da mesma forma.</translation>
     </message>
     <message>
         <source>The procedure SwitchPlayer changes players by toggling gblnPlayer1.</source>
-        <translation>O procedimento SwitchPlayer troca de jogador invertendo gblnPlayer1.</translation>
+        <translation>O procedimento SwitchPlayer inverte gblnPlayer1 para trocar de jogador.</translation>
     </message>
     <message>
         <source>An enumerated type could have served instead of the Boolean.</source>
@@ -535,7 +535,7 @@
     </message>
     <message>
         <source>       A 64 element label array laid out as an 8 X 8 grid; the caption of lblCard(i) is the value of mintDealtCards(i), and a click on any square passes its index to one click handler.</source>
-        <translation>       Um array de 64 rótulos disposto como tabuleiro 8 X 8; o texto de lblCard(i) é o valor de mintDealtCards(i), e um clique em qualquer casa passa o índice dela a um único tratador de cliques.</translation>
+        <translation>       Um array de 64 rótulos disposto como tabuleiro 8 X 8; o texto de lblCard(i) é o valor de mintDealtCards(i), e um clique em qualquer casa passa o índice dela a um único manipulador de cliques.</translation>
     </message>
     <message>
         <source>       lblNamePlayer()</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>       A 2 element label array which displays how many matches (points) the players have accumulated.</source>
-        <translation>       Um array de 2 rótulos que mostra quantos pares (pontos) os jogadores acumularam.</translation>
+        <translation>       Um array de 2 rótulos que mostra os pares (pontos) de cada jogador.</translation>
     </message>
     <message>
         <source>       lblMovesPlayer()</source>
@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>       A 2 element label array which displays how many moves each player has made.</source>
-        <translation>       Um array de 2 rótulos que mostra quantos lances cada jogador fez.</translation>
+        <translation>       Um array de 2 rótulos que mostra os lances de cada jogador.</translation>
     </message>
     <message>
         <source>       lblWinPlayer()</source>
@@ -567,7 +567,7 @@
     </message>
     <message>
         <source>       A 2 element label array which displays how many wins each player has acquired.</source>
-        <translation>       Um array de 2 rótulos que mostra quantas vitórias cada jogador conquistou.</translation>
+        <translation>       Um array de 2 rótulos que mostra as vitórias de cada jogador.</translation>
     </message>
     <message>
         <source>       lblLossPlayer()</source>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>       A 2 element label array which displays how many losses each player has acquired.</source>
-        <translation>       Um array de 2 rótulos que mostra quantas derrotas cada jogador sofreu.</translation>
+        <translation>       Um array de 2 rótulos que mostra as derrotas de cada jogador.</translation>
     </message>
     <message>
         <source>       lblTiePlayer()</source>
@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>       A 2 element label array which displays how many ties each player has acquired.</source>
-        <translation>       Um array de 2 rótulos que mostra quantos empates cada jogador obteve.</translation>
+        <translation>       Um array de 2 rótulos que mostra os empates de cada jogador.</translation>
     </message>
     <message>
         <source>       lblPlayerTurn()</source>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>       A group of option buttons for selecting the grid size.</source>
-        <translation>       Um grupo de botões de opção para escolher o tamanho do tabuleiro.</translation>
+        <translation>       Um grupo de botões de opção para o tamanho do tabuleiro.</translation>
     </message>
     <message>
         <source>       optComputerSkillLevel()</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>       A group of option buttons for selecting the computer&apos;s skill level.</source>
-        <translation>       Um grupo de botões de opção para escolher o nível do computador.</translation>
+        <translation>       Um grupo de botões de opção para o nível do computador.</translation>
     </message>
     <message>
         <source>       cboPlayer()</source>
@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>INTERACTION OF CHEAT MODE AND COMPUTER PLAY MODE</source>
-        <translation>MODOS COMBINADOS: MODO TRAPAÇA E MODO COMPUTADOR</translation>
+        <translation>MODOS COMBINADOS: TRAPAÇA E COMPUTADOR</translation>
     </message>
     <message>
         <source>Programming Notes</source>
@@ -721,7 +721,7 @@
     </message>
     <message>
         <source>Missing Name</source>
-        <translation>Nome ausente</translation>
+        <translation>Nome não informado</translation>
     </message>
     <message>
         <source>Human player can not use &apos;Computer&apos; name.</source>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>Player %1 can&apos;t be &apos;Anonymous %2&apos;.</source>
-        <translation>O jogador %1 não pode ser “Anonymous %2”.</translation>
+        <translation>O jogador %1 não pode se chamar “Anonymous %2”.</translation>
     </message>
     <message>
         <source>Players can&apos;t have the same name.</source>
@@ -764,8 +764,8 @@
     <message numerus="yes">
         <source>It&apos;s a tie, with %1 matches each.</source>
         <translation>
-            <numerusform>Empate, com %1 par para cada um.</numerusform>
-            <numerusform>Empate, com %1 pares para cada um.</numerusform>
+            <numerusform>Empate: %1 par para cada um.</numerusform>
+            <numerusform>Empate: %1 pares para cada um.</numerusform>
         </translation>
     </message>
     <message>
@@ -873,11 +873,11 @@
     </message>
     <message>
         <source>Human vs. &amp;Human</source>
-        <translation>Contra um &amp;humano</translation>
+        <translation>Contra outra &amp;pessoa</translation>
     </message>
     <message>
         <source>Two people take turns selecting pairs of squares.</source>
-        <translation>Duas pessoas escolhem pares de casas, uma de cada vez.</translation>
+        <translation>Duas pessoas se alternam na escolha de pares de casas.</translation>
     </message>
     <message>
         <source>Computer Skill Level</source>
@@ -935,15 +935,15 @@
     <name>StartApplication</name>
     <message>
         <source>Talvo Concentration needs a graphical session (an X11 or Wayland display): DISPLAY and WAYLAND_DISPLAY are not set.</source>
-        <translation>Talvo Concentration precisa de uma sessão gráfica (X11 ou Wayland): DISPLAY e WAYLAND_DISPLAY não estão definidas.</translation>
+        <translation>O Talvo Concentration precisa de uma sessão gráfica (X11 ou Wayland): DISPLAY e WAYLAND_DISPLAY não estão definidas.</translation>
     </message>
     <message>
         <source>Talvo Concentration needs a graphical session (an X11 or Wayland display): the window system could not be reached.</source>
-        <translation>Talvo Concentration precisa de uma sessão gráfica (X11 ou Wayland): não foi possível acessar o sistema de janelas.</translation>
+        <translation>O Talvo Concentration precisa de uma sessão gráfica (X11 ou Wayland): não foi possível acessar o sistema de janelas.</translation>
     </message>
     <message>
         <source>Talvo Concentration needs a graphical session (an X11 or Wayland display): this Wayland session offers no X server (XWayland), and Qt&apos;s Wayland plug-in (Debian package qt6-wayland) is not installed.</source>
-        <translation>Talvo Concentration precisa de uma sessão gráfica (X11 ou Wayland): esta sessão Wayland não oferece servidor X (XWayland), e o plug-in Wayland do Qt (pacote Debian qt6-wayland) não está instalado.</translation>
+        <translation>O Talvo Concentration precisa de uma sessão gráfica (X11 ou Wayland): esta sessão Wayland não oferece servidor X (XWayland), e o plug-in Wayland do Qt (pacote Debian qt6-wayland) não está instalado.</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,7 @@
     </message>
     <message>
         <source>Thinker logo drawn for Talvo.</source>
-        <translation>Pensador desenhado para o Talvo.</translation>
+        <translation>Logo do pensador feito para o Talvo.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1059,12 +1059,12 @@
     </message>
     <message>
         <source>Written by the Talvo Concentration team</source>
-        <translation>Escrito pela equipe do Talvo Concentration</translation>
+        <translation>Criado pela equipe do Talvo Concentration</translation>
     </message>
     <message>
         <source>d MMMM yyyy</source>
         <extracomment>How the About box writes the release day, in the date format of Qt&apos;s QLocale::toString (d day, MMMM month name, yyyy year); the month&apos;s name comes from the language.</extracomment>
-        <translation>d 'de' MMMM 'de' yyyy</translation>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
     <message>
         <source>No web browser could be started to open the web site:
@@ -1287,7 +1287,7 @@ Registros, estatísticas e a janela Opções ficam desativados até que o Concen
 Player records are kept only if Concentration is run from a rewritable disk such as a hard drive or floppy disk.
 
 This game session was probably started from a CDROM or some other write protected disk , which does not permit the storing of a player record file.</source>
-        <translation>Desculpe, não há estatísticas de jogadores disponíveis.
+        <translation>Desculpe, não há estatísticas disponíveis.
 
 Os registros dos jogadores só são guardados se o Concentration for executado a partir de um disco regravável, como um disco rígido ou um disquete.
 
@@ -1300,10 +1300,10 @@ Click in each column to sort the records.
 Click &apos;Reset&apos; to reset the three default player&apos;s
 Win | Loss | Tie scores to 0 | 0 | 0 , and delete all the custom name records. See Help (F1).</source>
         <translation>“Atualizar” ou F12 mostra os últimos registros.
-Um clique numa coluna ordena a lista.
+Clique numa coluna para ordenar os registros.
 
-“Redefinir” põe os três jogadores fixos em
-V | D | E = 0 | 0 | 0 e apaga os outros nomes. Veja a Ajuda (F1).</translation>
+“Redefinir” zera o V | D | E dos três nomes fixos
+e apaga os demais registros. Veja a Ajuda (F1).</translation>
     </message>
     <message>
         <source>Records</source>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>%1 turned up row %2, column %3: %4, and row %5, column %6: %7.</source>
-        <translation>%1 открывает клетки: строка %2, столбец %3: %4, и строка %5, столбец %6: %7.</translation>
+        <translation>%1 открывает клетку в строке %2, столбце %3: %4, и клетку в строке %5, столбце %6: %7.</translation>
     </message>
     <message>
         <source>%1&apos;s turn.</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>The arrow keys move over the squares, Space or Enter turns one up, and F8 says the scores.</source>
-        <translation>Стрелки переходят по клеткам, Пробел или Enter открывает клетку, а F8 называет счёт.</translation>
+        <translation>Стрелками можно переходить по клеткам, Пробел или Enter открывает клетку, а F8 называет счёт.</translation>
     </message>
     <message>
         <source>No game is dealt yet: F5 starts a new game.</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>       Computer remembers the value of 10% of the viewed squares</source>
-        <translation>       Компьютер запоминает 10 % увиденных клеток</translation>
+        <translation>       Компьютер запоминает 10&#xa0;% увиденных клеток</translation>
     </message>
     <message>
         <source>       Medium:</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>       Computer remembers the value of 25% of the viewed squares</source>
-        <translation>       Компьютер запоминает 25 % увиденных клеток</translation>
+        <translation>       Компьютер запоминает 25&#xa0;% увиденных клеток</translation>
     </message>
     <message>
         <source>       Difficult:</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>       Computer remembers the value of 50% of the viewed squares</source>
-        <translation>       Компьютер запоминает 50 % увиденных клеток</translation>
+        <translation>       Компьютер запоминает 50&#xa0;% увиденных клеток</translation>
     </message>
     <message>
         <source>       Savant:</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Type the players&apos; names and click OK. Cancel, or the window&apos;s close box, leaves the New Game window without starting a game.</source>
-        <translation>Введи имена игроков и нажми «OK». Кнопка «Отмена» или кнопка закрытия окна закрывает окно «Новая игра», не начиная игру.</translation>
+        <translation>Введи имена игроков и нажми «OK». Если нажать «Отмена» или закрыть окно «Новая игра», игра не начнётся.</translation>
     </message>
     <message>
         <source>When a name is changed while the game runs from a disk that cannot hold the records file, the win, loss and tie totals of both players start again from zero with the new game. Otherwise the stored records of names already known are fetched and shown on the board.</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>To play, click two squares; the same square cannot be chosen twice in one turn. A pop-up then tells whether the two squares match, and the move count goes up by one (and the match count too, for a match). Click OK to go on.</source>
-        <translation>Чтобы сделать ход, щёлкни две клетки; одну и ту же клетку нельзя выбрать дважды за один ход. Затем окно сообщает, совпали ли клетки, а счётчик ходов увеличивается на один (при совпадении — и счётчик пар). Чтобы продолжить, нажми «OK».</translation>
+        <translation>Чтобы сделать ход, щёлкни по двум клеткам; одну и ту же клетку нельзя выбрать дважды за один ход. Затем окно сообщает, совпали ли клетки, а счётчик ходов увеличивается на единицу (при совпадении — и счётчик пар). Чтобы продолжить, нажми «OK».</translation>
     </message>
     <message>
         <source>When playing against the computer, the computer then chooses its two squares at once, highlights them so that they can be looked over, and announces whether it found a match. Click OK to go on.</source>
@@ -167,11 +167,11 @@
     </message>
     <message>
         <source>When a match wins the game while squares are still left, the winner may start a new game or keep playing; when play goes on, a pop-up offers a new game once every square has been used.</source>
-        <translation>Если найденная пара приносит победу, когда на поле ещё остались клетки, победитель может начать новую игру или играть дальше; если игра продолжается, окно предложит новую игру, когда будут использованы все клетки.</translation>
+        <translation>Если найденная пара приносит победу, когда на поле ещё остались клетки, победитель может начать новую игру или играть дальше; если игра продолжается, окно предложит новую игру, когда на поле не останется клеток.</translation>
     </message>
     <message>
         <source>To cheat and see every value, choose View...Cheat Mode (F12). Cheat mode can be switched on and off at any time while the game waits for a player to choose a square.</source>
-        <translation>Чтобы сжульничать и увидеть все значения, выбери Вид...Чит-режим (F12). Чит-режим можно включать и выключать в любой момент, пока игра ждёт, чтобы игрок выбрал клетку.</translation>
+        <translation>Чтобы сжульничать и увидеть все значения, выбери Вид...Чит-режим (F12). Чит-режим можно включать и выключать в любой момент, когда игра ждёт, пока игрок выберет клетку.</translation>
     </message>
     <message>
         <source>1) Variable Grid Size</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Squares the computer picks at random show the usual grey text; squares it picks from memory show red text.</source>
-        <translation>Клетки, выбранные компьютером наугад, показывают обычный серый текст; клетки, выбранные по памяти, — красный.</translation>
+        <translation>У клеток, выбранных компьютером наугад, текст, как обычно, серый; у выбранных по памяти — красный.</translation>
     </message>
     <message>
         <source>4) Variable Computer Skill Level</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>The computer can remember 0, 10, 25, 50 or 100 % of the values turned up in either player&apos;s turns. At the middle levels, which values it keeps is left to chance and differs from game to game.</source>
-        <translation>Компьютер может запоминать 0, 10, 25, 50 или 100 % значений, открытых в ходах обоих игроков. На средних уровнях какие значения он запомнит, решает случай, и от игры к игре это меняется.</translation>
+        <translation>Компьютер может запоминать 0, 10, 25, 50 или 100&#xa0;% значений, открытых обоими игроками. На средних уровнях то, какие значения он запомнит, решает случай, и от игры к игре это меняется.</translation>
     </message>
     <message>
         <source>5) Cheat Mode (F12)</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Cheat mode shows or hides all values. Against the computer, the squares still in play that the computer has memorized show red text.</source>
-        <translation>Чит-режим показывает или скрывает все значения. При игре с компьютером клетки, которые ещё в игре и запомнены компьютером, показывают красный текст.</translation>
+        <translation>Чит-режим показывает или скрывает все значения. При игре с компьютером у клеток, которые ещё в игре и запомнены компьютером, текст красный.</translation>
     </message>
     <message>
         <source>6) Statistics (F9)</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>A default start-up configuration can be stored; it is used each time the program starts and is made of:</source>
-        <translation>Можно сохранить настройки запуска; они применяются при каждом запуске программы и включают:</translation>
+        <translation>Можно сохранить настройки по умолчанию, которые применяются при каждом запуске программы:</translation>
     </message>
     <message>
         <source>       Grid Size            Computer Mode            Computer Skill Level</source>
@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>The New Game window opens with the current mode and player names. Changes abandoned with Cancel or the close box are discarded, and the current settings appear again the next time the window opens.</source>
-        <translation>Окно «Новая игра» открывается с текущим режимом и именами игроков. Изменения, от которых отказались кнопкой «Отмена» или кнопкой закрытия, отбрасываются, и при следующем открытии окна снова показываются текущие настройки.</translation>
+        <translation>Окно «Новая игра» открывается с текущим режимом и именами игроков. Если закрыть окно кнопкой «Отмена» или кнопкой закрытия, изменения не сохраняются, и при следующем открытии окна снова показываются текущие настройки.</translation>
     </message>
     <message>
         <source>9) Help and Statistics Window Position and Size is Retained (F1)</source>
@@ -263,11 +263,11 @@
     </message>
     <message>
         <source>A Help or Statistics window that was moved or resized before it was closed opens again at the same place and in the same size.</source>
-        <translation>Окно справки или статистики, которое перед закрытием переместили или изменили в размере, снова открывается на том же месте и того же размера.</translation>
+        <translation>Окно справки или статистики, которое перед закрытием переместили или у которого изменили размер, снова открывается на том же месте и в том же размере.</translation>
     </message>
     <message>
         <source>When the game runs from a writable disk, it keeps a default configuration file that can be changed. Its settings are loaded into the New Game window for the first game after the program starts, and only for that game.</source>
-        <translation>Если игра запущена с записываемого диска, она хранит изменяемый файл настроек по умолчанию. Его настройки загружаются в окно «Новая игра» для первой игры после запуска программы, и только для неё.</translation>
+        <translation>Если игра запущена с диска, доступного для записи, она хранит изменяемый файл настроек по умолчанию. Его настройки загружаются в окно «Новая игра» для первой игры после запуска программы, и только для неё.</translation>
     </message>
     <message>
         <source>The Options window opens from File...Options or CTRL O and sets the default grid size, computer mode and computer skill level.</source>
@@ -347,15 +347,15 @@
     </message>
     <message>
         <source>Squares the computer chooses at random show the default grey text; squares chosen from memory show red text.</source>
-        <translation>Клетки, выбранные компьютером наугад, показывают обычный серый текст; клетки, выбранные по памяти, — красный.</translation>
+        <translation>У клеток, выбранных компьютером наугад, текст, как обычно, серый; у выбранных по памяти — красный.</translation>
     </message>
     <message>
         <source>At Easy, Medium and Difficult the computer remembers only 10 %, 25 % and 50 % of the squares it sees. The share is fixed for each level, but which squares are remembered is left to chance and differs from game to game.</source>
-        <translation>На уровнях «Лёгкий», «Средний» и «Трудный» компьютер запоминает лишь 10 %, 25 % и 50 % увиденных клеток. Доля для каждого уровня постоянна, но какие клетки он запомнит, решает случай, и от игры к игре это меняется.</translation>
+        <translation>На уровнях «Лёгкий», «Средний» и «Трудный» компьютер запоминает лишь 10&#xa0;%, 25&#xa0;% и 50&#xa0;% увиденных клеток. Доля для каждого уровня постоянна, но какие клетки он запомнит, решает случай, и от игры к игре это меняется.</translation>
     </message>
     <message>
         <source>Unknown squares are chosen at random, in a pattern that differs from game to game, so that the computer plays more like a person.</source>
-        <translation>Неизвестные клетки выбираются наугад, каждый раз по-новому, чтобы компьютер играл больше похоже на человека.</translation>
+        <translation>Неизвестные клетки выбираются наугад, каждый раз по-новому, чтобы компьютер играл больше по-человечески.</translation>
     </message>
     <message>
         <source>View...Cheat Mode (F12) reveals every value. A pair matched while cheat mode is on has its values hidden and its background greyed, but switching cheat mode off and on again shows the values of the matched squares as well.</source>
@@ -363,15 +363,15 @@
     </message>
     <message>
         <source>Against the computer, a square still in play whose value the computer has memorized shows red text; the other squares in play show grey text.</source>
-        <translation>При игре с компьютером клетка, которая ещё в игре и чьё значение компьютер запомнил, показывает красный текст; остальные клетки в игре — серый.</translation>
+        <translation>При игре с компьютером у клетки, которая ещё в игре и чьё значение компьютер запомнил, текст красный; у остальных клеток в игре — серый.</translation>
     </message>
     <message>
         <source>Cheat mode is most fun against the computer at Easy, Medium or Difficult: you can watch which squares it memorizes (red) and which it forgets, and whether it picks from memory or at random.</source>
-        <translation>Интереснее всего чит-режим в игре с компьютером на уровнях «Лёгкий», «Средний» или «Трудный»: видно, какие клетки он запоминает (красные), а какие забывает и выбирает ли он по памяти или наугад.</translation>
+        <translation>Интереснее всего чит-режим в игре с компьютером на уровнях «Лёгкий», «Средний» или «Трудный»: можно следить, какие клетки он запоминает (они красные), а какие забывает, а также выбирает ли он по памяти или наугад.</translation>
     </message>
     <message>
         <source>Cheat mode is also a way to look over the board after a win or a tie: declining the new game on the pop-up that announces a winner, a tie or an empty grid keeps the board, and cheat mode then shows every value.</source>
-        <translation>Чит-режимом можно также рассмотреть поле после победы или ничьей: если в окне, которое объявляет победителя, ничью или пустое поле, отказаться от новой игры, поле останется, и чит-режим покажет все значения.</translation>
+        <translation>С помощью чит-режима можно также рассмотреть поле после победы или ничьей: если в окне, которое объявляет победителя, ничью или пустое поле, отказаться от новой игры, поле останется, и чит-режим покажет все значения.</translation>
     </message>
     <message>
         <source>Whether the computer memorizes a square is decided when the square is chosen, but its text turns red only when the computer&apos;s turn ends, as the player clicks &apos;OK&apos; on the &apos;Match = No&apos; pop-up. In cheat mode this shows whether the computer took its pair from memory or at random.</source>
@@ -379,11 +379,11 @@
     </message>
     <message>
         <source>Squares out of play are disabled: their values are hidden and their background is grey. Cheat mode shows their values again, but a disabled square always draws its text grey, so memorized squares among them cannot be told apart; only squares still in play show red.</source>
-        <translation>Клетки, вышедшие из игры, отключены: их значения скрыты, а фон серый. Чит-режим снова показывает их значения, но отключённая клетка всегда рисует текст серым, поэтому запомненные клетки среди них не отличить; красными бывают только клетки, которые ещё в игре.</translation>
+        <translation>Клетки, вышедшие из игры, отключены: их значения скрыты, а фон серый. Чит-режим снова показывает их значения, но у отключённой клетки текст всегда серый, поэтому запомненные клетки среди них не отличить; красными бывают только клетки, которые ещё в игре.</translation>
     </message>
     <message>
         <source>These notes speak of the 8 X 8 grid, but everything in them holds for every grid size. &apos;Square&apos; and &apos;card&apos; mean the same thing here.</source>
-        <translation>Эти заметки говорят о поле 8 X 8, но всё сказанное верно для поля любого размера. «Клетка» и «карта» здесь означают одно и то же.</translation>
+        <translation>В этих заметках речь идёт о поле 8 X 8, но всё сказанное верно для поля любого размера. «Клетка» и «карта» здесь означают одно и то же.</translation>
     </message>
     <message>
         <source>1) Assigning Random Numbers to the 8 X 8 Grid of Squares</source>
@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>INTERACTION OF CHEAT MODE AND COMPUTER PLAY MODE</source>
-        <translation>ЧИТ-РЕЖИМ ПРИ ИГРЕ С КОМПЬЮТЕРОМ</translation>
+        <translation>ЧИТ-РЕЖИМ И ИГРА С КОМПЬЮТЕРОМ</translation>
     </message>
     <message>
         <source>Programming Notes</source>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>Human player can not use &apos;Computer&apos; name.</source>
-        <translation>Игрок-человек не может взять имя «Computer».</translation>
+        <translation>Игрок-человек не может называться «Computer».</translation>
     </message>
     <message>
         <source>Illegal Name</source>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>Player %1 can&apos;t be &apos;Anonymous %2&apos;.</source>
-        <translation>Игрок %1 не может быть «Anonymous %2».</translation>
+        <translation>Игрок %1 не может называться «Anonymous %2».</translation>
     </message>
     <message>
         <source>Players can&apos;t have the same name.</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>There are no more squares left to select.</source>
-        <translation>Закрытых клеток больше не осталось.</translation>
+        <translation>Закрытых клеток не осталось.</translation>
     </message>
 </context>
 <context>
@@ -831,7 +831,7 @@
     </message>
     <message>
         <source>Computer remembers 0% of viewed squares.</source>
-        <translation>Компьютер запоминает 0 % увиденных клеток.</translation>
+        <translation>Компьютер запоминает 0&#xa0;% увиденных клеток.</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
@@ -839,7 +839,7 @@
     </message>
     <message>
         <source>Computer remembers 10% of viewed squares.</source>
-        <translation>Компьютер запоминает 10 % увиденных клеток.</translation>
+        <translation>Компьютер запоминает 10&#xa0;% увиденных клеток.</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
@@ -847,7 +847,7 @@
     </message>
     <message>
         <source>Computer remembers 25% of viewed squares.</source>
-        <translation>Компьютер запоминает 25 % увиденных клеток.</translation>
+        <translation>Компьютер запоминает 25&#xa0;% увиденных клеток.</translation>
     </message>
     <message>
         <source>&amp;Difficult</source>
@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>Computer remembers 50% of viewed squares.</source>
-        <translation>Компьютер запоминает 50 % увиденных клеток.</translation>
+        <translation>Компьютер запоминает 50&#xa0;% увиденных клеток.</translation>
     </message>
     <message>
         <source>&amp;Savant</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>Computer remembers 100% of viewed squares.</source>
-        <translation>Компьютер запоминает 100 % увиденных клеток.</translation>
+        <translation>Компьютер запоминает 100&#xa0;% увиденных клеток.</translation>
     </message>
     <message>
         <source>Human vs. &amp;Computer</source>
@@ -898,7 +898,7 @@
     </message>
     <message>
         <source>Computer remembers 0% of viewed cards.</source>
-        <translation>Компьютер запоминает 0 % увиденных клеток.</translation>
+        <translation>Компьютер запоминает 0&#xa0;% увиденных клеток.</translation>
     </message>
     <message>
         <source>(Easy)</source>
@@ -906,7 +906,7 @@
     </message>
     <message>
         <source>Computer remembers 10% of viewed cards.</source>
-        <translation>Компьютер запоминает 10 % увиденных клеток.</translation>
+        <translation>Компьютер запоминает 10&#xa0;% увиденных клеток.</translation>
     </message>
     <message>
         <source>(Medium)</source>
@@ -914,7 +914,7 @@
     </message>
     <message>
         <source>Computer remembers 25% of viewed cards.</source>
-        <translation>Компьютер запоминает 25 % увиденных клеток.</translation>
+        <translation>Компьютер запоминает 25&#xa0;% увиденных клеток.</translation>
     </message>
     <message>
         <source>(Difficult)</source>
@@ -922,7 +922,7 @@
     </message>
     <message>
         <source>Computer remembers 50% of viewed cards.</source>
-        <translation>Компьютер запоминает 50 % увиденных клеток.</translation>
+        <translation>Компьютер запоминает 50&#xa0;% увиденных клеток.</translation>
     </message>
     <message>
         <source>(Savant)</source>
@@ -930,7 +930,7 @@
     </message>
     <message>
         <source>Computer remembers 100% of viewed cards.</source>
-        <translation>Компьютер запоминает 100 % увиденных клеток.</translation>
+        <translation>Компьютер запоминает 100&#xa0;% увиденных клеток.</translation>
     </message>
 </context>
 <context>
@@ -1291,7 +1291,7 @@ Player records are kept only if Concentration is run from a rewritable disk such
 This game session was probably started from a CDROM or some other write protected disk , which does not permit the storing of a player record file.</source>
         <translation>К сожалению, статистики игроков нет.
 
-Результаты игроков хранятся, только если Concentration запущена с перезаписываемого диска, например жёсткого диска или дискеты.
+Результаты игроков хранятся, только если игра Concentration запущена с перезаписываемого диска, например жёсткого диска или дискеты.
 
 Эта игра, вероятно, запущена с CD-ROM или другого защищённого от записи диска, на котором нельзя сохранить файл результатов.</translation>
     </message>

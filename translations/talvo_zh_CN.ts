@@ -5,7 +5,7 @@
     <name>BoardLook</name>
     <message>
         <source>Please select File...New Game (F5)</source>
-        <translation>请选择“文件...新游戏”（F5）</translation>
+        <translation>请选择“文件”&gt;“新游戏...”（F5）</translation>
     </message>
     <message>
         <source>(Skill Level)</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>       Computer remembers the value of none of the viewed squares</source>
-        <translation>       电脑不记住任何已看过方块的数字</translation>
+        <translation>       电脑不会记住任何已看过方块的数字</translation>
     </message>
     <message>
         <source>       Easy:</source>
@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>Two players take turns choosing two squares, one at a time. A chosen square turns from cyan to yellow and shows its number. A player who remembers where the partner of the first square lies can choose it; otherwise the second square is a guess.</source>
-        <translation>两名玩家轮流选择两个方块，每次选一个。被选中的方块由青色变为黄色，并显示它的数字。记得第一个方块的配对方块在哪里的玩家可以直接选中它；否则第二个方块只能靠猜。</translation>
+        <translation>两名玩家轮流选择两个方块，每次选一个。被选中的方块由青色变为黄色，并显示它的数字。如果玩家记得第一个方块的配对方块在哪里，就可以直接选中它；否则第二个方块只能靠猜。</translation>
     </message>
     <message>
         <source>A matching pair scores one point and leaves play: both squares turn from yellow to grey and can no longer be chosen. A pair that does not match turns back to question marks on cyan, and either player may choose those squares again.</source>
-        <translation>配对成功的两个方块得一分并退出游戏：两个方块由黄色变为灰色，不能再被选择。没有配对成功的两个方块会变回青底问号，双方玩家都可以再次选择它们。</translation>
+        <translation>配对成功可得一分，这两个方块随即退出游戏：它们由黄色变为灰色，不能再被选择。没有配对成功的两个方块会变回青底问号，双方玩家都可以再次选择它们。</translation>
     </message>
     <message>
         <source>On the 8 X 8 grid there are 64 squares and 32 matches. The first player to collect 17 matches wins; when each player has 16, no squares are left and the game is a draw (a tie).</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>A new game can be started at any time with File...New Game... or F5, or with New Game... on the pop-up menu that a right click anywhere on the game opens. The New Game window offers two modes, &apos;Human vs. Human&apos; and &apos;Human vs. Computer&apos;.</source>
-        <translation>随时可以通过“文件...新游戏...”或 F5 开始新游戏，也可以在游戏中任意位置单击右键，在弹出菜单中选择“新游戏...”。“新游戏”窗口提供两种模式：“双人对战”和“人机对战”。</translation>
+        <translation>随时可以通过“文件”&gt;“新游戏...”或 F5 开始新游戏，也可以在游戏中任意位置单击右键，在弹出菜单中选择“新游戏...”。“新游戏”窗口提供两种模式：“双人对战”和“人机对战”。</translation>
     </message>
     <message>
         <source>If playing against the computer, select the desired skill level:</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>To cheat and see every value, choose View...Cheat Mode (F12). Cheat mode can be switched on and off at any time while the game waits for a player to choose a square.</source>
-        <translation>想作弊查看所有数字，请选择“查看...作弊模式”（F12）。只要游戏在等待玩家选择方块，就可以随时开启或关闭作弊模式。</translation>
+        <translation>如果想作弊查看所有数字，请选择“查看”&gt;“作弊模式”（F12）。只要游戏在等待玩家选择方块，就可以随时开启或关闭作弊模式。</translation>
     </message>
     <message>
         <source>1) Variable Grid Size</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>3) Random Computer Play Mode</source>
-        <translation>3) 电脑随机选块</translation>
+        <translation>3) 电脑随机选择方块</translation>
     </message>
     <message>
         <source>On its turn the computer first looks among the squares it has memorized for a pair. Failing that, it picks a square at random and looks in its memory for that square&apos;s partner; failing that too, it picks the second square at random.</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>When the game runs from a rewritable disk (not a CD), it keeps win, loss and tie records for up to 15 players and shows them together in a table that sorts by any column you click.</source>
-        <translation>游戏从可重写磁盘（而非 CD）运行时，会保存最多 15 名玩家的胜、负、平战绩，并汇总显示在一张表格中，单击任意一列即可按该列排序。</translation>
+        <translation>游戏从可写磁盘（而非 CD）运行时，会保存最多 15 名玩家的胜、负、平战绩，并汇总显示在一张表格中，单击任意一列即可按该列排序。</translation>
     </message>
     <message>
         <source>7) Options (CTRL O)</source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>The Options window opens from File...Options or CTRL O and sets the default grid size, computer mode and computer skill level.</source>
-        <translation>通过“文件...选项”或 Ctrl+O 可以打开“选项”窗口，设置默认的网格大小、电脑模式和电脑难度。</translation>
+        <translation>通过“文件”&gt;“选项...”或 Ctrl+O 可以打开“选项”窗口，设置默认的网格大小、电脑模式和电脑难度。</translation>
     </message>
     <message>
         <source>The settings file, DefaultSettings.dat, lies in the same directory as the program&apos;s executable, TalvoConcentration, when the game runs from the folder it was built in. An installed game keeps it in the user&apos;s data folder instead: ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Three names are never deleted: &apos;Computer&apos;, &apos;Anonymous 1&apos; and &apos;Anonymous 2&apos;. The two anonymous records start again at zero every time the program starts, while the computer&apos;s scores carry over from one run to the next.</source>
-        <translation>有三个名字永远不会被删除：“Computer”、“Anonymous 1”和“Anonymous 2”。两个匿名玩家的战绩在每次启动程序时都会清零，而电脑的成绩会一直保留到下次运行。</translation>
+        <translation>“Computer”、“Anonymous 1”和“Anonymous 2”这三个名字永远不会被删除。两个匿名玩家的战绩在每次启动程序时都会清零，而电脑的战绩会一直保留，下次运行时仍然有效。</translation>
     </message>
     <message>
         <source>Names are put into title case (the first letter of each word a capital), so that names differing only in case are not taken for different players, and they are cut to 15 characters.</source>
@@ -319,19 +319,19 @@
     </message>
     <message>
         <source>View...Statistics (F9) shows the statistics of all players. Clicking a column sorts the table by that column, and clicking the same column again reverses the order.</source>
-        <translation>“查看...统计”（F9）显示所有玩家的统计。单击某一列会按该列对表格排序，再次单击同一列则反转顺序。</translation>
+        <translation>“查看”&gt;“统计...”（F9）显示所有玩家的统计数据。单击某一列会按该列对表格排序，再次单击同一列则反转顺序。</translation>
     </message>
     <message>
         <source>Update loads the latest statistics. A new name enters the records file as soon as a game starts with it, so it can appear in the table before its first game ends.</source>
-        <translation>“刷新”会载入最新的统计。新名字在用它开始游戏时就会写入战绩文件，因此在它的第一局结束之前就可能出现在表格中。</translation>
+        <translation>“刷新”会载入最新的统计数据。新名字在用它开始游戏时就会写入战绩文件，因此在它的第一局结束之前就可能出现在表格中。</translation>
     </message>
     <message>
         <source>Reset deletes the records of all players except &apos;Computer&apos;, &apos;Anonymous 1&apos; and &apos;Anonymous 2&apos;, and sets their W | L | T totals to 0.</source>
-        <translation>“重置”会删除除“Computer”、“Anonymous 1”和“Anonymous 2”以外所有玩家的战绩，并把这三者的 胜 | 负 | 平 总数设为 0。</translation>
+        <translation>除“Computer”、“Anonymous 1”和“Anonymous 2”外，“重置”会删除所有玩家的战绩，并把这三个名字的 胜 | 负 | 平 总数设为 0。</translation>
     </message>
     <message>
         <source>Statistics for a set of players need a rewritable disk. From a CD or another write-protected disk only the two current players are counted, and changing either name sets both players&apos; W | L | T scores to 0.</source>
-        <translation>要统计多名玩家，需要可重写磁盘。从 CD 或其他写保护磁盘运行时，只统计当前的两名玩家，更改任一名字都会使双方的 胜 | 负 | 平 成绩归零。</translation>
+        <translation>要统计多名玩家，需要可写磁盘。从 CD 或其他写保护磁盘运行时，只统计当前的两名玩家，更改任一名字都会使双方的 胜 | 负 | 平 战绩归零。</translation>
     </message>
     <message>
         <source>The records file, PlayerRecords.dat, lies in the same directory as the settings file: beside the program&apos;s executable when the game runs from the folder it was built in, and in the user&apos;s data folder for an installed game, ~/.local/share/talvo-concentration, or $XDG_DATA_HOME/talvo-concentration when XDG_DATA_HOME is set.</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>View...Cheat Mode (F12) reveals every value. A pair matched while cheat mode is on has its values hidden and its background greyed, but switching cheat mode off and on again shows the values of the matched squares as well.</source>
-        <translation>“查看...作弊模式”（F12）会显示所有数字。在作弊模式开启时配对成功的两个方块，数字会被隐藏，背景变为灰色；但关闭作弊模式再重新开启后，已配对方块的数字也会显示出来。</translation>
+        <translation>“查看”&gt;“作弊模式”（F12）会显示所有数字。在作弊模式开启时配对成功的两个方块，数字会被隐藏，背景变为灰色；但关闭作弊模式再重新开启后，已配对方块的数字也会显示出来。</translation>
     </message>
     <message>
         <source>Against the computer, a square still in play whose value the computer has memorized shows red text; the other squares in play show grey text.</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Cheat mode is also a way to look over the board after a win or a tie: declining the new game on the pop-up that announces a winner, a tie or an empty grid keeps the board, and cheat mode then shows every value.</source>
-        <translation>作弊模式也可以用来在分出胜负或打成平局后查看整个网格：在宣布获胜、平局或方块已用完的弹出窗口中不开始新游戏，网格就会保留下来，这时作弊模式会显示所有数字。</translation>
+        <translation>作弊模式也可以用来在分出胜负或打成平局后查看整个网格：如果在宣布获胜、平局或方块已用完的弹出窗口中不选“新游戏”，网格就会保留下来，这时作弊模式会显示所有数字。</translation>
     </message>
     <message>
         <source>Whether the computer memorizes a square is decided when the square is chosen, but its text turns red only when the computer&apos;s turn ends, as the player clicks &apos;OK&apos; on the &apos;Match = No&apos; pop-up. In cheat mode this shows whether the computer took its pair from memory or at random.</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>These notes speak of the 8 X 8 grid, but everything in them holds for every grid size. &apos;Square&apos; and &apos;card&apos; mean the same thing here.</source>
-        <translation>以下说明以 8 X 8 网格为例，但所有内容都适用于每种网格大小。这里的“方块”和“卡片”指的是同一样东西。</translation>
+        <translation>以下说明以 8 X 8 网格为例，但所有内容都适用于每种网格大小。本说明中的“方块”和“卡片”是同一个意思。</translation>
     </message>
     <message>
         <source>1) Assigning Random Numbers to the 8 X 8 Grid of Squares</source>
@@ -495,15 +495,15 @@
     </message>
     <message>
         <source>A second card, say 24, is handled the same way with element 63, which leaves 62 unknown cards.</source>
-        <translation>第二张卡片（比如 24）以同样的方式与第 63 个元素处理，剩下 62 张未知卡片。</translation>
+        <translation>第二张卡片（比如卡片 24）以同样的方式用第 63 个元素处理，剩下 62 张未知卡片。</translation>
     </message>
     <message>
         <source>Once elements no longer point to their own cards, removing card i first searches elements 1 to the count for the one that points to card i, and only then moves the last counted element into it.</source>
-        <translation>一旦元素不再指向各自的卡片，移除卡片 i 时就要先在第 1 个到第“计数”个元素中找出指向卡片 i 的那个元素，然后才把计数范围内的最后一个元素移入其中。</translation>
+        <translation>一旦元素不再指向各自的卡片，移除卡片 i 时，就要先在第 1 个到第 mintUnknownCardsCount 个元素中找出指向卡片 i 的那个元素，然后才把计数范围内的最后一个元素移入其中。</translation>
     </message>
     <message>
         <source>A random unknown card is therefore always the element at a random position from 1 to the count.</source>
-        <translation>因此，随机选出的未知卡片总是 1 到计数之间某个随机位置上的元素。</translation>
+        <translation>因此，随机选出的未知卡片总是第 1 个到第 mintUnknownCardsCount 个元素中某个随机位置上的元素。</translation>
     </message>
     <message>
         <source>3) Player Data Array Access</source>
@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>INTERACTION OF CHEAT MODE AND COMPUTER PLAY MODE</source>
-        <translation>作弊模式与电脑模式配合使用</translation>
+        <translation>作弊模式与电脑模式的配合</translation>
     </message>
     <message>
         <source>Programming Notes</source>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>Player %1 can&apos;t be &apos;Anonymous %2&apos;.</source>
-        <translation>玩家 %1 不能使用“Anonymous %2”。</translation>
+        <translation>玩家 %1 不能使用“Anonymous %2”这个名字。</translation>
     </message>
     <message>
         <source>Players can&apos;t have the same name.</source>
@@ -748,11 +748,11 @@
     <name>ResultPopup</name>
     <message>
         <source>Congratulations, %1, you have a match!</source>
-        <translation>恭喜，%1，配对成功！</translation>
+        <translation>恭喜 %1，配对成功！</translation>
     </message>
     <message>
         <source>Sorry, %1, no match.</source>
-        <translation>很遗憾，%1，没有配对。</translation>
+        <translation>很遗憾，%1，没有配对成功。</translation>
     </message>
     <message numerus="yes">
         <source>%1, you win with %2 matches!</source>
@@ -1085,7 +1085,7 @@
     </message>
     <message>
         <source>Matches</source>
-        <translation>配对</translation>
+        <translation>配对数</translation>
     </message>
     <message>
         <source>Moves</source>
@@ -1287,9 +1287,11 @@ Player records are kept only if Concentration is run from a rewritable disk such
 This game session was probably started from a CDROM or some other write protected disk , which does not permit the storing of a player record file.</source>
         <translation>抱歉，没有可用的玩家统计。
 
-只有从硬盘或软盘等可重写磁盘运行 Concentration 时，才会保存玩家战绩。
+只有从硬盘或软盘等可写磁盘上
+运行 Concentration，才会保存玩家战绩。
 
-本次游戏可能是从 CD-ROM 或其他写保护磁盘启动的，无法保存玩家战绩文件。</translation>
+本次游戏可能是从 CD-ROM 或其他写保护磁盘
+启动的，因此无法保存玩家战绩文件。</translation>
     </message>
     <message>
         <source>Click &apos;Update&apos; or F12 to view the latest records.

@@ -97,9 +97,15 @@ bool Announcer::eventFilter(QObject*, QEvent* event) {
 
 void Announcer::Say(const QString& sentence) {
     said_ << sentence;
-    auto* notice = static_cast<SpokenNotice*>(notice_);
-    notice->hide();
+    // Each sentence is a notice of its own: a screen reader that keeps what
+    // it learnt of an object (Orca 45 and later) would read a notice shown
+    // again with its first sentence.
+    notice_->hide();
+    notice_->deleteLater();
+    auto* notice = new SpokenNotice(bar_);
+    notice->setGeometry(0, 0, 0, 0);
     notice->sentence = sentence;
+    notice_ = notice;
     notice->show();
 }
 

@@ -317,7 +317,6 @@ PopupButton frmConcentration::ShowResultPopup(ResultPopup popup, const PopupMess
     // The pop-up says what the player must hear; what waited is past.
     announcer_->DropWaiting();
     ResultPopupDialog* dialog = popupDialog(popup);
-    SetSpokenDescription(*dialog, Q(message.spoken));
     if (state_.gblnComputerMode && !state_.gblnPlayer1) {
         // The computer's pair is scored: the turn label keeps what it did
         // for screen readers, with the no-more-squares pop-up that may follow.

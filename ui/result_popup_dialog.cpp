@@ -1,14 +1,18 @@
 #include "ui/result_popup_dialog.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMoveEvent>
 #include <QPushButton>
+
+#include <chrono>
 
 #include "core/colors.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/twips_geometry.h"
 #include "platform/qt/vb_color.h"
+#include "platform/qt/window_manager.h"
 #include "platform/std/units.h"
 #include "ui/dialog_buttons.h"
 #include "ui/svg_picture.h"
@@ -58,6 +62,12 @@ const PopupDesign& DesignOf(ResultPopup popup) {
 constexpr int kClientWidthTwips = 4605;
 constexpr int kClientHeightTwips = 1230;
 
+// When the last pop-up closed, and how long the window manager is given after
+// that to settle the keyboard on the main window before the next one shows.
+std::chrono::steady_clock::time_point lastPopupClosed;
+constexpr std::chrono::milliseconds kSettleAfterPopup{400};
+constexpr std::chrono::milliseconds kOwnerActivationPatience{600};
+
 }  // namespace
 
 QSize ResultPopupDialog::ClientSize() {
@@ -70,13 +80,7 @@ ResultPopupDialog::ResultPopupDialog(ResultPopup popup, QWidget* parent)
     setWindowTitle(tr(design.caption));
     setWindowIcon(SvgIcon(QString::fromLatin1(design.icon)));
 
-    message_ = new VbLabel(this);
-    message_->setObjectName(QStringLiteral("lblMessage"));
-    message_->setGeometry(TwipsToPixelRect(design.messageLeft, 210, design.messageWidth, 225));
-    message_->setFont(SansSerifFont(8.25));
-    if (design.toolTip != nullptr) {
-        message_->setToolTip(tr(design.toolTip));
-    }
+    MakeMessageLabel();
 
     switch (design.buttons) {
         case ButtonSet::Ok:
@@ -117,6 +121,44 @@ ResultPopupDialog::ResultPopupDialog(ResultPopup popup, QWidget* parent)
     }
 }
 
+void ResultPopupDialog::WaitForOwnerToBeActive() {
+    // A pop-up that follows another at once (the computer's after the
+    // player's) waits, a moment at most, until the window manager has given
+    // the main window back the keyboard and has done with it: its activation
+    // arriving after the new pop-up has shown would take the focus out of the
+    // pop-up and back, and a screen reader would read the pop-up twice.
+    const WindowManager* windowManager = WindowManager::Current();
+    QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (windowManager == nullptr || owner == nullptr || !owner->isVisible() ||
+        QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    const auto settled = [owner] {
+        return owner->isActiveWindow() &&
+               std::chrono::steady_clock::now() - lastPopupClosed >= kSettleAfterPopup;
+    };
+    const auto giveUpAt = std::chrono::steady_clock::now() + kOwnerActivationPatience;
+    while (!settled() && std::chrono::steady_clock::now() < giveUpAt) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    }
+}
+
+void ResultPopupDialog::MakeMessageLabel() {
+    const PopupDesign& design = DesignOf(popup_);
+    if (message_ != nullptr) {
+        message_->hide();
+        message_->deleteLater();
+    }
+    message_ = new VbLabel(this);
+    message_->setObjectName(QStringLiteral("lblMessage"));
+    message_->setGeometry(TwipsToPixelRect(design.messageLeft, 210, design.messageWidth, 225));
+    message_->setFont(SansSerifFont(8.25));
+    if (design.toolTip != nullptr) {
+        message_->setToolTip(tr(design.toolTip));
+    }
+    message_->show();
+}
+
 QPushButton* ResultPopupDialog::AddButton(const char* name, const QString& caption, int leftTwips) {
     QPushButton* button =
         AddPushButton(*this, name, caption, TwipsToPixelRect(leftTwips, 630, 1275, 435));
@@ -126,10 +168,25 @@ QPushButton* ResultPopupDialog::AddButton(const char* name, const QString& capti
 }
 
 PopupButton ResultPopupDialog::Ask(const PopupMessage& message) {
+    // A screen reader reads a pop-up by its title and its label: the label
+    // says the sentence and then the pair it scores, once. (Orca 45 and later
+    // would read a description of the pop-up in place of its label, and twice.)
+    // Each showing has a label of its own, since such a screen reader keeps
+    // what it learnt of an object and would read the label of the last one.
+    MakeMessageLabel();
     message_->setTextColor(ToQColor(message.textColor));
-    message_->setCaption(QString::fromStdString(message.text));
+    const QString text = QString::fromStdString(message.text);
+    if (!message.spoken.empty()) {
+        message_->setSpokenName(text + QLatin1Char(' ') + QString::fromStdString(message.spoken));
+    }
+    message_->setCaption(text);
+    // Told once more, whatever the screen reader asked while the label was new.
+    QAccessibleEvent renamed(message_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    WaitForOwnerToBeActive();
     answer_ = PopupButton::CloseBox;
     ExecWherePlaced();
+    lastPopupClosed = std::chrono::steady_clock::now();
     return answer_;
 }
 

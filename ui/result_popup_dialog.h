@@ -40,11 +40,13 @@ protected:
     void reject() override;
 
 private:
+    void MakeMessageLabel();
+    void WaitForOwnerToBeActive();
     QPushButton* AddButton(const char* name, const QString& caption, int leftTwips);
     void Answer(PopupButton button);
 
     ResultPopup popup_;
-    VbLabel* message_ = nullptr;
+    VbLabel* message_ = nullptr;  // made anew for each showing
     QPushButton* ok_ = nullptr;
     QPushButton* keepPlaying_ = nullptr;
     QPushButton* newGame_ = nullptr;

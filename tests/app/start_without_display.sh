@@ -79,11 +79,14 @@ expect_refusal WaylandAndX11Unreachable "$needs: the window system could not be 
 platform_argument='' expect_running UsersPlatformKeptInAWaylandSession QT_QPA_PLATFORM=offscreen \
     DISPLAY=:4711 XAUTHORITY=/nonexistent WAYLAND_DISPLAY=talvo-no-such-display \
     XDG_RUNTIME_DIR="$scratch"
-# The line is in the desktop's language when the game speaks it.
+# The line is in the desktop's language when the game speaks it (LANGUAGE is
+# read under any locale but C and POSIX, as with gettext).
 expect_refusal NoDisplayInGerman "Talvo Concentration braucht eine grafische Sitzung (eine X11- oder Wayland-Anzeige): DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt." \
+    LANGUAGE=de LANG=en_US.UTF-8
+expect_refusal UnreachableDisplayInFrench "Talvo Concentration a besoin d'une session graphique (un affichage X11 ou Wayland) : le système de fenêtres est inaccessible." \
+    LANGUAGE=fr LANG=en_US.UTF-8 DISPLAY=:4711 XAUTHORITY=/nonexistent
+expect_refusal CLocaleInEnglish "$needs: DISPLAY and WAYLAND_DISPLAY are not set." \
     LANGUAGE=de LANG=C.UTF-8
-expect_refusal UnreachableDisplayInFrench "Talvo Concentration a besoin d'une session graphique (un affichage X11 ou Wayland) : le système de fenêtres est injoignable." \
-    LANGUAGE=fr LANG=C.UTF-8 DISPLAY=:4711 XAUTHORITY=/nonexistent
 platform_argument='' expect_running OffscreenByEnvironment QT_QPA_PLATFORM=offscreen
 platform_argument=offscreen expect_running OffscreenByArgument
 [ -f "$scratch/PlayerRecords.dat" ] || fail "the running game made no records file beside itself"

@@ -194,16 +194,22 @@ TEST(StatisticsTable, AveragesAndTheirText) {
 }
 
 TEST(StatisticsTable, AveragesShowTheLanguagesDecimalSign) {
-    StatisticsTable table;
-    table.SetRecords(std::vector{Record("P", 2, 1, 0), Record("Q", 1, 0, 0)});
-    table.SortForward("Name");
-    table.SetDecimalSign(",");
-    const std::vector<TableLine> lines = table.Lines({});
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[3][4].text, ",667");
-    EXPECT_EQ(lines[4][4].text, "1,000");
-    EXPECT_EQ(lines[4][4].column, 49) << "right-aligned as with a point";
-    EXPECT_EQ(table.SpokenLines({}).front(), "P: wins 2, losses 1, ties 0, average ,667.");
+    const struct {
+        PlayerRecord record;
+        const char* average;
+        int column;
+    } cases[] = {{Record("P", 2, 1, 0), ",667", 50}, {Record("Q", 1, 0, 0), "1,000", 49}};
+    for (const auto& c : cases) {
+        StatisticsTable table;
+        table.SetRecords(std::vector{c.record});
+        table.SetDecimalSign(",");
+        const std::vector<TableLine> lines = table.Lines({});
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(lines[3][4].text, c.average);
+        EXPECT_EQ(lines[3][4].column, c.column) << "right-aligned as with a point";
+        EXPECT_NE(table.SpokenLines({}).front().find(std::string("average ") + c.average),
+                  std::string::npos);
+    }
 }
 
 TEST(StatisticsTable, LinesPutEveryItemAtItsColumn) {

@@ -172,13 +172,28 @@ TEST_F(Accessibility, APopUpSaysItsSentenceAndThePairOnceAndThenTheTurnIsSaid) {
     });
     QTest::mouseClick(window->squareLabel(second), Qt::LeftButton);
     EXPECT_EQ(message, "Congratulations, Anonymous 1, you have a match!");
-    EXPECT_EQ(description, "Anonymous 1 turned up " + PlaceOn5x5(first) + ": " + Value(first) +
-                               ", and " + PlaceOn5x5(second) + ": " + Value(second) + ".");
-    const int inTree =
-        static_cast<int>(std::count_if(inPopup.begin(), inPopup.end(), [&](const auto& entry) {
-            return entry.second->text(QAccessible::Name) == message;
-        }));
-    EXPECT_EQ(inTree, 1) << "the sentence is in the pop-up's tree once";
+    // The pop-up's label says the sentence and the pair; the pop-up itself
+    // has no description, which a screen reader would read in its place.
+    EXPECT_EQ(description, "");
+    const QString spoken = message + " Anonymous 1 turned up " + PlaceOn5x5(first) + ": " +
+                           Value(first) + ", and " + PlaceOn5x5(second) + ": " + Value(second) +
+                           ".";
+    int withSentence = 0;
+    int withPair = 0;
+    for (const auto& [object, node] : inPopup) {
+        for (const QString& text :
+             {node->text(QAccessible::Name), node->text(QAccessible::Description)}) {
+            withSentence += text.contains(message) ? 1 : 0;
+            withPair += text.contains(QStringLiteral("turned up")) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(withSentence, 1) << "the sentence is in the pop-up's tree once";
+    EXPECT_EQ(withPair, 1) << "the pair is in the pop-up's tree once";
+    const auto label = std::find_if(inPopup.begin(), inPopup.end(), [&](const auto& entry) {
+        return entry.second->text(QAccessible::Name).contains(message);
+    });
+    ASSERT_NE(label, inPopup.end());
+    EXPECT_EQ(label->second->text(QAccessible::Name), spoken);
     for (const int square : {first, second}) {
         EXPECT_EQ(Square(square)->text(QAccessible::Name),
                   Capitalised(PlaceOn5x5(square)) + ", taken");
@@ -196,8 +211,11 @@ TEST_F(Accessibility, TheComputersTurnIsSaidWithItsSquaresInItsPopUp) {
     std::vector<QString> descriptions;
     for (int k = 0; k < 2; ++k) {
         WhenModalOpens([&](QWidget* modal) {
+            const VbLabel* label = static_cast<ResultPopupDialog*>(modal)->messageLabel();
             descriptions.push_back(
-                QAccessible::queryAccessibleInterface(modal)->text(QAccessible::Description));
+                QAccessible::queryAccessibleInterface(const_cast<VbLabel*>(label))
+                    ->text(QAccessible::Name)
+                    .mid(label->caption().size() + 1));
             QTest::keyClick(modal, Qt::Key_Return);
         });
     }

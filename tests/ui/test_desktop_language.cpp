@@ -102,7 +102,7 @@ const std::map<QString, Shown>& ShownByLanguage() {
            QStringLiteral("ヘルプ(&H)")},
           QStringLiteral("終了(&X)"),
           QStringLiteral("Ctrl+O"),
-          QStringLiteral("Concentration を終了しますか？"),
+          QStringLiteral("Concentration の終了"),
           QStringLiteral(" Concentration を終了しますか？     "),
           QStringLiteral("キャンセル"),
           QStringLiteral("ファイル→新しいゲーム (F5) を選択")}},
@@ -113,7 +113,7 @@ const std::map<QString, Shown>& ShownByLanguage() {
           QStringLiteral("退出 Concentration？"),
           QStringLiteral(" 确定要退出 Concentration 吗？     "),
           QStringLiteral("取消"),
-          QStringLiteral("请选择“文件...新游戏”（F5）")}},
+          QStringLiteral("请选择“文件”>“新游戏...”（F5）")}},
     };
     return shown;
 }
