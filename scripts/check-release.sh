@@ -115,10 +115,16 @@ inside() {
         HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
 }
 as_player() {
+    # The command is a group of its own: a command that puts something in the
+    # background (scripts/play.sh &) must not take the cd with it.
     if [ "$as" = root ]; then
-        inside bash -c "cd /root/talvo-concentration && $1"
+        inside bash -c "cd /root/talvo-concentration && {
+$1
+}"
     else
-        inside runuser -l player -c "cd ~/talvo-concentration && $1"
+        inside runuser -l player -c "cd ~/talvo-concentration && {
+$1
+}"
     fi
 }
 # What the player puts before a command that root must run.
