@@ -43,9 +43,12 @@ trap 'rm -rf "$scratch"' EXIT
 source_copy=$scratch/talvo-concentration-$version
 mkdir "$source_copy"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    # A commit of the working tree as it is (HEAD when nothing changed).
-    tree=$(git stash create)
-    git archive --format=tar "${tree:-HEAD}" | tar -x -C "$source_copy"
+    # The files git tracks, as they are in the working tree (one deleted there
+    # is left out). Read from the index, which needs no committer's name, as a
+    # commit of the working tree would.
+    git ls-files -z | while IFS= read -r -d '' file; do
+        if [ -e "$file" ]; then printf '%s\0' "$file"; fi
+    done | tar --null --files-from=- -cf - | tar -x -C "$source_copy"
 else
     tar -c --exclude='./build*' --exclude=./out --exclude=./shots . | tar -x -C "$source_copy"
 fi
