@@ -60,9 +60,6 @@ Announcer::Announcer(QWidget& window, QWidget& area) : QObject(&area), window_(w
     bar_->setObjectName(QStringLiteral("announcements"));
     bar_->setGeometry(0, 0, 0, 0);
     bar_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    notice_ = new SpokenNotice(bar_);
-    notice_->setGeometry(0, 0, 0, 0);
-    notice_->hide();
     window_.installEventFilter(this);
 }
 
@@ -100,8 +97,10 @@ void Announcer::Say(const QString& sentence) {
     // Each sentence is a notice of its own: a screen reader that keeps what
     // it learnt of an object (Orca 45 and later) would read a notice shown
     // again with its first sentence.
-    notice_->hide();
-    notice_->deleteLater();
+    if (notice_ != nullptr) {
+        notice_->hide();
+        notice_->deleteLater();
+    }
     auto* notice = new SpokenNotice(bar_);
     notice->setGeometry(0, 0, 0, 0);
     notice->sentence = sentence;

@@ -41,8 +41,8 @@ private:
     void Say(const QString& sentence);
 
     QWidget& window_;
-    QWidget* bar_;
-    QWidget* notice_;
+    QWidget* bar_ = nullptr;
+    QWidget* notice_ = nullptr;  // the last sentence's notice, none before the first
     QStringList said_;
     QStringList waiting_;
 };
