@@ -204,9 +204,15 @@ def play(session):
     # Cheat mode on and off, and the scores.
     session.key("F12", pause=2.0)
     session.key("F12", pause=2.0)
-    session.key("F8", pause=5.0)
-    # Orca writes its log in blocks: a last key gets the scores into it.
-    session.key("shift", pause=3.0)
+    session.key("F8", pause=3.0)
+    # Orca writes its log in blocks of several kilobytes and loses the last
+    # one when it ends: keys it logs but does not act on fill the block until
+    # the scores (or a block's worth after them) are in the file.
+    for _ in range(15):
+        if any(line.startswith("Anonymous 1: matches") for line in session.spoken()):
+            break
+        session.key("shift", pause=1.0)
+    session.key("shift", pause=1.0)
     return played
 
 

@@ -11,11 +11,13 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <chrono>
 
 #include "fake_window_manager.h"
 #include "platform/std/units.h"
 #include "ui/frm_about.h"
 #include "ui/frm_new_game.h"
+#include "ui/result_popup_dialog.h"
 #include "ui/window_placement.h"
 #include "window_fixture.h"
 
@@ -221,6 +223,47 @@ TEST_F(WindowManagerWord, TheKeyboardComesBackAfterADialogAndAfterAMessageBox) {
 
     QTest::keyClick(QApplication::activeWindow(), Qt::Key_F9);
     EXPECT_NE(window->statisticsWindow(), nullptr) << "F9 works at once";
+}
+
+// The computer's pop-up follows the player's at once: it shows only once the
+// main window has had the keyboard back for a moment (a screen reader would
+// otherwise hear the main window's late activation inside it and read the
+// pop-up twice), and it does not wait for ever for a main window that never
+// becomes active again.
+TEST_F(WindowManagerWord, APopUpRightAfterAnotherWaitsForTheMainWindowForAMomentOnly) {
+    using Clock = std::chrono::steady_clock;
+    windowManager.answer = kDialogFrame;
+    const PopupMessage message = ResultPopupMessage(ResultPopup::MatchNo, state);
+
+    Clock::time_point firstClosed;
+    Clock::time_point secondShown;
+    WhenModalOpens([&](QWidget* modal) {
+        qobject_cast<ResultPopupDialog*>(modal)->okButton()->click();
+        firstClosed = Clock::now();
+    });
+    window->ShowResultPopup(ResultPopup::MatchNo, message);
+    WhenModalOpens([&](QWidget* modal) {
+        secondShown = Clock::now();
+        qobject_cast<ResultPopupDialog*>(modal)->okButton()->click();
+    });
+    window->ShowResultPopup(ResultPopup::MatchNo, message);
+    EXPECT_GE(secondShown - firstClosed, std::chrono::milliseconds(400));
+
+    // Another program's window keeps the keyboard: the pop-up still comes.
+    QTest::qWait(500);
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    testing::ActivateWindow(&other);
+    bool shown = false;
+    WhenModalOpens([&](QWidget* modal) {
+        shown = true;
+        qobject_cast<ResultPopupDialog*>(modal)->okButton()->click();
+    });
+    const Clock::time_point asked = Clock::now();
+    window->ShowResultPopup(ResultPopup::MatchNo, message);
+    EXPECT_TRUE(shown);
+    EXPECT_LT(Clock::now() - asked, std::chrono::seconds(3));
 }
 
 }  // namespace
