@@ -94,6 +94,23 @@ bool Announcer::eventFilter(QObject*, QEvent* event) {
 
 void Announcer::Say(const QString& sentence) {
     said_ << sentence;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // This Qt tells the screen reader a sentence to say as it stands: the
+    // notice stays hidden and only gives the sentence its source, of a kind
+    // that screen readers never drop (Orca drops a second event of the same
+    // kind from the same program within a tenth of a second unless its source
+    // is a notice or has the focus). A notice shown instead would be read
+    // with its kind before it ("notification") every time.
+    if (notice_ == nullptr) {
+        auto* notice = new SpokenNotice(bar_);
+        notice->setGeometry(0, 0, 0, 0);
+        notice->hide();
+        notice_ = notice;
+    }
+    static_cast<SpokenNotice*>(notice_)->sentence = sentence;
+    QAccessibleAnnouncementEvent announcement(notice_, sentence);
+    QAccessible::updateAccessibility(&announcement);
+#else
     // Each sentence is a notice of its own: a screen reader that keeps what
     // it learnt of an object (Orca 45 and later) would read a notice shown
     // again with its first sentence.
@@ -106,6 +123,7 @@ void Announcer::Say(const QString& sentence) {
     notice->sentence = sentence;
     notice_ = notice;
     notice->show();
+#endif
 }
 
 }  // namespace talvo

@@ -11,9 +11,10 @@ namespace talvo {
 // Says sentences to the player through the screen reader, each once: what
 // changes on the board without moving the keyboard focus (a square turned up,
 // cheat mode, whose turn it is). The window gets a status bar that draws
-// nothing and holds a notice; each sentence shows the notice anew with the
-// sentence as its text, and screen readers (Orca) speak the notice of a status
-// bar as it shows, without naming its kind. Sighted players see nothing of it.
+// nothing and holds a notice. With Qt 6.8 and later the notice announces each
+// sentence to the screen reader, which says it as it stands; with an older Qt
+// each sentence shows a new notice with the sentence as its text, and screen
+// readers (Orca) speak a notice as it shows. Sighted players see nothing of it.
 //
 // A sentence announced while the window is not the active one (a dialog or
 // pop-up has just closed) waits until the window is active again and the

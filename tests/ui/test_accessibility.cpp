@@ -46,6 +46,19 @@ QString Capitalised(QString text) {
     return text;
 }
 
+// Whether Qt sends accessibility events at all: only where a screen reader
+// could hear them, on a window system with the desktop's accessibility bus
+// (the offscreen platform has none). The test command runs these tests once
+// more on an X server of their own with that bus, and says so; there the
+// events must flow.
+bool ScreenReaderCanListen() {
+    const bool live = QAccessible::isActive();
+    if (qEnvironmentVariableIsSet("TALVO_ACCESSIBILITY_BUS")) {
+        EXPECT_TRUE(live) << "accessibility is not active on the accessibility bus";
+    }
+    return live;
+}
+
 // The accessibility events sent while it lives, by the object they are about.
 class EventLog {
 public:
@@ -71,6 +84,46 @@ private:
     static inline EventLog* current = nullptr;
     QAccessible::UpdateHandler previous_ = nullptr;
     std::vector<std::pair<QObject*, QAccessible::Event>> events_;
+};
+
+// What the screen reader is told to say while it lives: the message of each
+// announcement (Qt 6.8 and later), or the name of each notice that shows.
+class SpokenLog {
+public:
+    SpokenLog() {
+        current = this;
+        previous_ = QAccessible::installUpdateHandler(&SpokenLog::Record);
+    }
+    ~SpokenLog() {
+        QAccessible::installUpdateHandler(previous_);
+        current = nullptr;
+    }
+    QStringList texts;
+    int noticesShown = 0;
+    int announcementsFromOtherThanANotice = 0;
+
+private:
+    static void Record(QAccessibleEvent* event) {
+        if (current == nullptr) {
+            return;
+        }
+        QAccessibleInterface* source = event->accessibleInterface();
+        const bool fromNotice = source != nullptr && source->role() == QAccessible::Notification;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement) {
+            current->texts << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+            current->announcementsFromOtherThanANotice += fromNotice ? 0 : 1;
+        }
+#endif
+        if (event->type() == QAccessible::ObjectShow && fromNotice) {
+            ++current->noticesShown;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+            current->texts << source->text(QAccessible::Name);
+#endif
+        }
+    }
+    static inline SpokenLog* current = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
 };
 
 struct Accessibility : testing::WindowFixture {
@@ -139,6 +192,44 @@ TEST_F(Accessibility, EverySquareIsAButtonNamedOnceByItsRowColumnAndState) {
               "squares, Space or Enter turns one up, and F8 says the scores.");
 }
 
+// Each sentence reaches the screen reader once, as it stands, even when it is
+// the same as an earlier one; one said while another window is active waits
+// for the main window, and what waited is said together, once.
+TEST_F(Accessibility, EachSentenceReachesTheScreenReaderOnceAsItStands) {
+    if (!ScreenReaderCanListen()) {
+        GTEST_SKIP() << "no accessibility bus: run on an X server with one";
+    }
+    DealFiveByFive();
+    Said();  // the deal
+    Announcer& announcer = window->announcer();
+    {
+        SpokenLog spoken;
+        for (const char* sentence : {"Cheat mode off.", "Row 1, column 2: 7.", "Cheat mode off."}) {
+            announcer.Announce(QString::fromLatin1(sentence));
+        }
+        EXPECT_EQ(spoken.texts,
+                  QStringList({"Cheat mode off.", "Row 1, column 2: 7.", "Cheat mode off."}));
+        // From a notice, which screen readers do not drop when the sentences
+        // come fast, and (where the sentence is announced) without showing it,
+        // which would have its kind read before every sentence.
+        EXPECT_EQ(spoken.announcementsFromOtherThanANotice, 0);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        EXPECT_EQ(spoken.noticesShown, 0);
+#endif
+    }
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    ASSERT_TRUE(testing::ActivateWindow(&other));
+    SpokenLog spoken;
+    announcer.Announce(QStringLiteral("Both squares are taken."));
+    announcer.Announce(QStringLiteral("Anonymous 2's turn."));
+    EXPECT_TRUE(spoken.texts.isEmpty()) << "nothing is said to another window";
+    ASSERT_TRUE(testing::ActivateWindow(window.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return announcer.waiting().isEmpty(); }));
+    EXPECT_EQ(spoken.texts, QStringList({"Both squares are taken. Anonymous 2's turn."}));
+}
+
 // Turning up the square in the keyboard frame changes its name silently (a
 // screen reader that spoke the change would say it twice) and says it once.
 TEST_F(Accessibility, TheSquareTurnedUpIsSaidOnceWithItsNumber) {
@@ -151,8 +242,10 @@ TEST_F(Accessibility, TheSquareTurnedUpIsSaidOnceWithItsNumber) {
     const qsizetype saidBefore = Said().size();
     QTest::keyClick(window->windowHandle(), Qt::Key_Space);
     EXPECT_EQ(Square(2)->text(QAccessible::Name), "Row 1, column 2: " + Value(2));
-    EXPECT_EQ(events.Count(window->squareLabel(2), QAccessible::NameChanged), 0);
-    EXPECT_EQ(events.Count(window->squareLabel(2), QAccessible::DescriptionChanged), 0);
+    if (ScreenReaderCanListen()) {
+        EXPECT_EQ(events.Count(window->squareLabel(2), QAccessible::NameChanged), 0);
+        EXPECT_EQ(events.Count(window->squareLabel(2), QAccessible::DescriptionChanged), 0);
+    }
     ASSERT_EQ(Said().size(), saidBefore + 1);
     EXPECT_EQ(Said().back(), "Row 1, column 2: " + Value(2) + ".");
 }
