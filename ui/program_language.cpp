@@ -108,12 +108,25 @@ void RemoveInstalled() {
 }  // namespace
 
 QString ChooseProgramLanguage(const QStringList& uiLanguages) {
+    bool traditionalChinese = false;
     for (const QString& entry : uiLanguages) {
         // "de-DE", "de_DE" and "de" all name German; "en-GB" names English.
         const QString language =
             entry.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
         if (language == QLatin1String("en")) {
             return {};
+        }
+        // Newer Qt lists a desktop language shortened as well ("zh-Hant-TW",
+        // "zh-Hant", "zh"): a bare "zh" after traditional Chinese is that
+        // language shortened, not a wish for simplified characters.
+        if (language == QLatin1String("zh")) {
+            if (CatalogueFor(entry).isEmpty()) {
+                traditionalChinese = true;
+                continue;
+            }
+            if (traditionalChinese && entry.size() == 2) {
+                continue;
+            }
         }
         const QString catalogue = CatalogueFor(entry);
         if (!catalogue.isEmpty()) {

@@ -118,6 +118,31 @@ const std::map<QString, Shown>& ShownByLanguage() {
     return shown;
 }
 
+// The desktop's languages as Qt lists them: older Qt gives each language as
+// it is set, newer Qt (6.9 and later) adds each one shortened ("zh-Hant-TW",
+// "zh-TW", "zh-Hant", "zh").
+TEST(DesktopLanguage, TheFirstShippedLanguageOfTheListIsChosen) {
+    const struct {
+        QStringList uiLanguages;
+        QString chosen;  // empty: English
+    } cases[] = {
+        {{"de-DE"}, "de"},
+        {{"sv-SE", "sv", "es-ES", "es"}, "es"},
+        {{"en-GB", "en", "de"}, ""},
+        {{"pt-PT", "pt"}, "pt_BR"},
+        {{"zh-Hans-CN", "zh-CN", "zh-Hans", "zh"}, "zh_CN"},
+        {{"zh"}, "zh_CN"},
+        {{"zh-TW"}, ""},
+        {{"zh-Hant-TW", "zh-TW", "zh-Hant", "zh"}, ""},
+        {{"zh-Hant-HK", "zh-HK", "zh-Hant", "zh", "ja-JP", "ja"}, "ja"},
+        {{"zh-Hant-TW", "zh-Hant", "zh", "zh-CN"}, "zh_CN"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChooseProgramLanguage(c.uiLanguages), c.chosen)
+            << c.uiLanguages.join(QLatin1Char(',')).toStdString();
+    }
+}
+
 TEST(DesktopLanguage, TheGameSpeaksTheFirstShippedLanguageOrEnglish) {
     if (expectedLanguage.isEmpty()) {
         GTEST_SKIP() << "the environment names a language; CTest runs this with the one expected";
