@@ -35,6 +35,14 @@ public:
     }
 };
 
+// A notice of no size in the top left corner of the status bar.
+SpokenNotice* MakeNotice(QWidget& bar, const QString& sentence) {
+    auto* notice = new SpokenNotice(&bar);
+    notice->setGeometry(0, 0, 0, 0);
+    notice->sentence = sentence;
+    return notice;
+}
+
 QAccessibleInterface* AnnouncerFactory(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) {
         return nullptr;
@@ -102,10 +110,8 @@ void Announcer::Say(const QString& sentence) {
     // is a notice or has the focus). A notice shown instead would be read
     // with its kind before it ("notification") every time.
     if (notice_ == nullptr) {
-        auto* notice = new SpokenNotice(bar_);
-        notice->setGeometry(0, 0, 0, 0);
-        notice->hide();
-        notice_ = notice;
+        notice_ = MakeNotice(*bar_, sentence);
+        notice_->hide();
     }
     static_cast<SpokenNotice*>(notice_)->sentence = sentence;
     QAccessibleAnnouncementEvent announcement(notice_, sentence);
@@ -118,11 +124,8 @@ void Announcer::Say(const QString& sentence) {
         notice_->hide();
         notice_->deleteLater();
     }
-    auto* notice = new SpokenNotice(bar_);
-    notice->setGeometry(0, 0, 0, 0);
-    notice->sentence = sentence;
-    notice_ = notice;
-    notice->show();
+    notice_ = MakeNotice(*bar_, sentence);
+    notice_->show();
 #endif
 }
 

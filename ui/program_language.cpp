@@ -116,22 +116,19 @@ QString ChooseProgramLanguage(const QStringList& uiLanguages) {
         if (language == QLatin1String("en")) {
             return {};
         }
+        const QString catalogue = CatalogueFor(entry);
+        if (catalogue.isEmpty()) {
+            // Chinese without a catalogue is written in traditional characters.
+            traditionalChinese = traditionalChinese || language == QLatin1String("zh");
+            continue;
+        }
         // Newer Qt lists a desktop language shortened as well ("zh-Hant-TW",
         // "zh-Hant", "zh"): a bare "zh" after traditional Chinese is that
         // language shortened, not a wish for simplified characters.
-        if (language == QLatin1String("zh")) {
-            if (CatalogueFor(entry).isEmpty()) {
-                traditionalChinese = true;
-                continue;
-            }
-            if (traditionalChinese && entry.size() == 2) {
-                continue;
-            }
+        if (traditionalChinese && entry.compare(QLatin1String("zh"), Qt::CaseInsensitive) == 0) {
+            continue;
         }
-        const QString catalogue = CatalogueFor(entry);
-        if (!catalogue.isEmpty()) {
-            return catalogue;
-        }
+        return catalogue;
     }
     return {};
 }

@@ -59,7 +59,10 @@ bool ScreenReaderCanListen() {
     return live;
 }
 
-// The accessibility events sent while it lives, by the object they are about.
+// The accessibility events sent while it lives: by the object they are
+// about, and what the screen reader is told to say (the message of each
+// announcement with Qt 6.8 and later, the name of each notice that shows with
+// an older Qt).
 class EventLog {
 public:
     EventLog() {
@@ -75,55 +78,36 @@ public:
             std::count(events_.begin(), events_.end(), std::make_pair(object, type)));
     }
 
-private:
-    static void Record(QAccessibleEvent* event) {
-        if (current != nullptr) {
-            current->events_.emplace_back(event->object(), event->type());
-        }
-    }
-    static inline EventLog* current = nullptr;
-    QAccessible::UpdateHandler previous_ = nullptr;
-    std::vector<std::pair<QObject*, QAccessible::Event>> events_;
-};
-
-// What the screen reader is told to say while it lives: the message of each
-// announcement (Qt 6.8 and later), or the name of each notice that shows.
-class SpokenLog {
-public:
-    SpokenLog() {
-        current = this;
-        previous_ = QAccessible::installUpdateHandler(&SpokenLog::Record);
-    }
-    ~SpokenLog() {
-        QAccessible::installUpdateHandler(previous_);
-        current = nullptr;
-    }
-    QStringList texts;
+    QStringList spoken;
     int noticesShown = 0;
     int announcementsFromOtherThanANotice = 0;
 
 private:
     static void Record(QAccessibleEvent* event) {
-        if (current == nullptr) {
-            return;
+        if (current != nullptr) {
+            current->events_.emplace_back(event->object(), event->type());
+            current->RecordSpoken(event);
         }
+    }
+    void RecordSpoken(QAccessibleEvent* event) {
         QAccessibleInterface* source = event->accessibleInterface();
         const bool fromNotice = source != nullptr && source->role() == QAccessible::Notification;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         if (event->type() == QAccessible::Announcement) {
-            current->texts << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
-            current->announcementsFromOtherThanANotice += fromNotice ? 0 : 1;
+            spoken << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+            announcementsFromOtherThanANotice += fromNotice ? 0 : 1;
         }
 #endif
         if (event->type() == QAccessible::ObjectShow && fromNotice) {
-            ++current->noticesShown;
+            ++noticesShown;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-            current->texts << source->text(QAccessible::Name);
+            spoken << source->text(QAccessible::Name);
 #endif
         }
     }
-    static inline SpokenLog* current = nullptr;
+    static inline EventLog* current = nullptr;
     QAccessible::UpdateHandler previous_ = nullptr;
+    std::vector<std::pair<QObject*, QAccessible::Event>> events_;
 };
 
 struct Accessibility : testing::WindowFixture {
@@ -203,31 +187,31 @@ TEST_F(Accessibility, EachSentenceReachesTheScreenReaderOnceAsItStands) {
     Said();  // the deal
     Announcer& announcer = window->announcer();
     {
-        SpokenLog spoken;
+        EventLog events;
         for (const char* sentence : {"Cheat mode off.", "Row 1, column 2: 7.", "Cheat mode off."}) {
             announcer.Announce(QString::fromLatin1(sentence));
         }
-        EXPECT_EQ(spoken.texts,
+        EXPECT_EQ(events.spoken,
                   QStringList({"Cheat mode off.", "Row 1, column 2: 7.", "Cheat mode off."}));
         // From a notice, which screen readers do not drop when the sentences
         // come fast, and (where the sentence is announced) without showing it,
         // which would have its kind read before every sentence.
-        EXPECT_EQ(spoken.announcementsFromOtherThanANotice, 0);
+        EXPECT_EQ(events.announcementsFromOtherThanANotice, 0);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        EXPECT_EQ(spoken.noticesShown, 0);
+        EXPECT_EQ(events.noticesShown, 0);
 #endif
     }
     QWidget other;
     other.resize(100, 100);
     other.show();
     ASSERT_TRUE(testing::ActivateWindow(&other));
-    SpokenLog spoken;
+    EventLog events;
     announcer.Announce(QStringLiteral("Both squares are taken."));
     announcer.Announce(QStringLiteral("Anonymous 2's turn."));
-    EXPECT_TRUE(spoken.texts.isEmpty()) << "nothing is said to another window";
+    EXPECT_TRUE(events.spoken.isEmpty()) << "nothing is said to another window";
     ASSERT_TRUE(testing::ActivateWindow(window.get()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return announcer.waiting().isEmpty(); }));
-    EXPECT_EQ(spoken.texts, QStringList({"Both squares are taken. Anonymous 2's turn."}));
+    EXPECT_EQ(events.spoken, QStringList({"Both squares are taken. Anonymous 2's turn."}));
 }
 
 // Turning up the square in the keyboard frame changes its name silently (a
