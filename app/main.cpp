@@ -8,8 +8,8 @@
 #include "platform/std/data_directory.h"
 #include "platform/std/ole_date.h"
 #include "platform/std/random_source.h"
-#include "ui/designed_palette.h"
 #include "ui/frm_concentration.h"
+#include "ui/look/designed_palette.h"
 #include "ui/program_language.h"
 
 int main(int argc, char* argv[]) {

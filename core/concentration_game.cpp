@@ -132,8 +132,8 @@ void ConcentrationGame::LayOutCards() {
     const int count = std::clamp(game_.mintCardCount, 0, kMaxSquares);
     const int half = count / 2;
     const bool odd = n % 2 == 1;
-    int left = kBoardLeft;
-    int top = kBoardTop;
+    int left = kBoardLeftPixels;
+    int top = kBoardTopPixels;
     for (int i = 1; i <= count; ++i) {
         SquareLook square = look_.lblCard[0];
         square.enabled = true;
@@ -143,13 +143,13 @@ void ConcentrationGame::LayOutCards() {
         square.top = top;
         look_.lblCard.push_back(square);
 
-        left += s + kSquareGap;
+        left += s + kSquareGapPixels;
         const bool rowEnds = !odd || i < half ? i % n == 0 : i > half && (i + 1) % n == 0;
         if (odd && i == half) {
-            left += s + kSquareGap;  // the empty centre cell
+            left += s + kSquareGapPixels;  // the empty centre cell
         } else if (rowEnds) {
-            left = kBoardLeft;
-            top += s + kSquareGap;
+            left = kBoardLeftPixels;
+            top += s + kSquareGapPixels;
         }
     }
 }

@@ -32,7 +32,8 @@ GridSpec GridSpecFor(int cardsPerRow) {
     grid.cardCount = n * n - n % 2;
     grid.tieMatches = static_cast<int>(RoundHalfEven(grid.cardCount / 4.0));
     grid.winMatches = grid.tieMatches + 1;
-    grid.squareSize = static_cast<int>(RoundHalfEven((272.0 - 8.0 * (n - 1)) / n));
+    grid.squareSize = static_cast<int>(
+        RoundHalfEven(static_cast<double>(kBoardSidePixels - kSquareGapPixels * (n - 1)) / n));
     grid.fontSize = kGridLooks[n - kSmallestGrid].fontSize;
     grid.textColor = kGridLooks[n - kSmallestGrid].textColor;
     return grid;
@@ -44,11 +45,11 @@ int CellOfSquare(int square, const GridSpec& grid) {
 }
 
 int CellLeft(int cell, const GridSpec& grid) {
-    return kBoardLeft + (cell - 1) % grid.cardsPerRow * (grid.squareSize + kSquareGap);
+    return kBoardLeftPixels + (cell - 1) % grid.cardsPerRow * (grid.squareSize + kSquareGapPixels);
 }
 
 int CellTop(int cell, const GridSpec& grid) {
-    return kBoardTop + (cell - 1) / grid.cardsPerRow * (grid.squareSize + kSquareGap);
+    return kBoardTopPixels + (cell - 1) / grid.cardsPerRow * (grid.squareSize + kSquareGapPixels);
 }
 
 }  // namespace talvo

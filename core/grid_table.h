@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/colors.h"
+#include "core/design_places.h"
 
 namespace talvo {
 
@@ -14,7 +15,7 @@ struct GridSpec {
     int cardCount = 0;    // N = n^2 - (n Mod 2): odd grids lose their centre cell
     int tieMatches = 0;   // N / 4: the matches each player holds in a tie
     int winMatches = 0;   // one more than a tie
-    int squareSize = 0;   // pixels: (272 - 8 (n - 1)) / n, halves to even
+    int squareSize = 0;   // pixels: (272 - 8 (n - 1)) / n, halves to even (design_places.conf)
     double fontSize = 0;  // points
     ColorNumber textColor = 0;
 };
@@ -34,10 +35,5 @@ int CellOfSquare(int square, const GridSpec& grid);
 // Left and top edge, in pixels of the main window, of the given cell.
 int CellLeft(int cell, const GridSpec& grid);
 int CellTop(int cell, const GridSpec& grid);
-
-// Where the board starts in the main window, and the gap between squares.
-inline constexpr int kBoardLeft = 140;
-inline constexpr int kBoardTop = 56;
-inline constexpr int kSquareGap = 8;
 
 }  // namespace talvo

@@ -36,8 +36,8 @@ fi
 scripts/install-deps.sh
 continue_as_folder_owner "$PWD/scripts/bench-startup.sh" "$@"
 check_build_folder_is_yours build-bench
-configure build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build build-bench --target TalvoConcentration talvo_printing
+configure bench
+cmake --build --preset bench --target TalvoConcentration talvo_printing
 cmake -S "$bench/floor" -B build-bench/floor -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench/floor --target floor
 

@@ -11,6 +11,6 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 continue_as_folder_owner "$PWD/scripts/benchmarks.sh" "$@"
 check_build_folder_is_yours build-bench
-configure build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTALVO_BENCHMARKS=ON
-cmake --build build-bench --target talvo_benchmarks
+configure bench
+cmake --build --preset bench --target talvo_benchmarks
 exec build-bench/bench/talvo_benchmarks "$@"

@@ -199,7 +199,7 @@ install_package() {
 
 # The installed package, as a player starts it: by its command, from the PATH.
 installed_game() {
-    as_player 'command -v talvo-concentration && id=$(sed -n "s/^set(TALVO_APP_ID \([^)]*\)).*/\1/p" CMakeLists.txt) && bash tests/desktop/installed_game_starts.sh /usr games share/man "$id"'
+    as_player 'command -v talvo-concentration && bash tests/desktop/installed_game_starts.sh /usr games share/man'
 }
 
 # The package's own tests, as Debian's CI runs them, on this system.

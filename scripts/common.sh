@@ -37,13 +37,23 @@ check_build_folder_is_yours() {
     fi
 }
 
-# Configures the build folder with Ninja (through ccache when it is installed).
-# A folder that was set up for another copy of the source or by another
+# The build folder of a configure preset of CMakePresets.json.
+build_folder_of() {
+    case $1 in
+    play) echo build ;;
+    *) echo "build-$1" ;;
+    esac
+}
+
+# Configures the build folder of a preset of CMakePresets.json (play, tests,
+# bench, fuzz), through ccache when it is installed; further arguments go to
+# cmake. A folder that was set up for another copy of the source or by another
 # generator is configured afresh: that replaces CMake's own files only, so the
 # game's data files in it stay.
 configure() {
-    local folder=$1 fresh=() launcher=
+    local preset=$1 folder fresh=() launcher=
     shift
+    folder=$(build_folder_of "$preset")
     if [ -f "$folder/CMakeCache.txt" ] &&
         ! { grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$(pwd -P)" "$folder/CMakeCache.txt" &&
             grep -qxF "CMAKE_GENERATOR:INTERNAL=Ninja" "$folder/CMakeCache.txt"; }; then
@@ -53,6 +63,5 @@ configure() {
     if command -v ccache >/dev/null 2>&1; then
         launcher=ccache
     fi
-    cmake "${fresh[@]}" -S . -B "$folder" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" "$@" \
-        >/dev/null
+    cmake "${fresh[@]}" --preset "$preset" -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" "$@" >/dev/null
 }

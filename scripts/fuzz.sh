@@ -26,9 +26,8 @@ targets=("$@")
 scripts/install-deps.sh clang libclang-rt-14-dev
 continue_as_folder_owner "$PWD/scripts/fuzz.sh" "$seconds" "${targets[@]}"
 check_build_folder_is_yours build-fuzz
-configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DTALVO_FUZZ=ON -DTALVO_WITH_UI=OFF -DBUILD_TESTING=OFF
-cmake --build build-fuzz --target "${targets[@]}"
+configure fuzz
+cmake --build --preset fuzz --target "${targets[@]}"
 
 # The start-up target writes the two data files at every input: a directory in
 # memory spares the disk.

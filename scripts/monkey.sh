@@ -21,9 +21,8 @@ fi
 scripts/install-deps.sh
 continue_as_folder_owner "$PWD/scripts/monkey.sh" "$@"
 check_build_folder_is_yours build-tests
-configure build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-    -DTALVO_SANITIZE=ON -DTALVO_WERROR=ON
-cmake --build build-tests --target monkey_tests
+configure tests
+cmake --build --preset tests --target monkey_tests
 export QT_QPA_PLATFORM=offscreen TALVO_MONKEY_EVENTS="$events"
 export TALVO_MONKEY_SEED="$seed"
 exec build-tests/tests/monkey/monkey_tests

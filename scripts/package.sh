@@ -125,8 +125,7 @@ fi
 # The unpacked game, as an installed one: its files where desktops look for
 # them, started by its command offscreen, its two files in the user's data
 # folder.
-id=$(sed -n 's/^set(TALVO_APP_ID \([^)]*\)).*/\1/p' CMakeLists.txt)
-bash tests/desktop/installed_game_starts.sh "$root/usr" games share/man "$id" || failures=$((failures + 1))
+bash tests/desktop/installed_game_starts.sh "$root/usr" games share/man || failures=$((failures + 1))
 
 if [ "$failures" -ne 0 ]; then
     exit 1

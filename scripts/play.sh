@@ -17,6 +17,6 @@ fi
 scripts/install-deps.sh
 continue_as_folder_owner "$PWD/scripts/play.sh" "$@"
 check_build_folder_is_yours build
-configure build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build build
+configure play
+cmake --build --preset play
 exec build/app/TalvoConcentration "$@"

@@ -20,6 +20,6 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh orca speech-dispatcher at-spi2-core python3
 continue_as_folder_owner "$PWD/scripts/screen-reader-check.sh" "$@"
 check_build_folder_is_yours build
-configure build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build build
+configure play
+cmake --build --preset play
 exec python3 scripts/screen_reader_game.py build/app "${1:-build/screen-reader.log}"

@@ -17,8 +17,6 @@ case "$release" in
 bookworm | trixie) werror=ON ;;
 *) echo "Debian ${release:-release unknown} is not one the project is checked on: compiler warnings are shown, not errors." ;;
 esac
-configure build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-    -DTALVO_SANITIZE=ON -DTALVO_WERROR=$werror
-cmake --build build-tests
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build-tests --output-on-failure --timeout 300 -j "$(nproc)"
+configure tests -DTALVO_WERROR=$werror
+cmake --build --preset tests
+ctest --preset tests -j "$(nproc)"

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 language=${1:?language}
 folder=${2:?folder}
 [ "$language" = en ] && language=
-program=${TALVO_BUILD:-build-tests}/tests/ui/ui_window_shots
+program=${TALVO_BUILD:-build-tests}/tests/ui/ui_language_tests
 [ -x "$program" ] || { echo "Build the tests first: scripts/test.sh" >&2; exit 1; }
 mkdir -p "$folder"
 display=:$((90 + RANDOM % 100))
@@ -27,5 +27,5 @@ trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
 sleep 0.5
 DISPLAY=$display QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
     TALVO_SHOTS_LANGUAGE=$language TALVO_SHOTS_FOLDER=$(realpath "$folder") \
-    "$program" --gtest_brief=1
+    "$program" --gtest_brief=1 --gtest_filter="WindowShots.*"
 ls "$folder" | wc -l | xargs echo "pictures in $folder:"

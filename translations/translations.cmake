@@ -19,9 +19,25 @@ find_program(TALVO_LUPDATE NAMES lupdate lupdate-qt6 HINTS ${qt_tool_hints} REQU
 # as its catalogue is, talvo_<language>.ts: a language code ("de"), with the
 # country where the translation is that country's form ("pt_BR").
 set(TALVO_LANGUAGES de fr es it pt_BR nl pl ru ja zh_CN)
+# Writes a Qt resource collection file: each of FILES (full paths) under
+# PREFIX by its file name. The language tests use it too.
+function(talvo_write_resource_list qrc prefix)
+    set(entries "")
+    foreach(file IN LISTS ARGN)
+        get_filename_component(name ${file} NAME)
+        string(APPEND entries "    <file alias=\"${name}\">${file}</file>\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${qrc} CONTENT
+"<!DOCTYPE RCC>
+<RCC version=\"1.0\">
+  <qresource prefix=\"${prefix}\">
+${entries}  </qresource>
+</RCC>
+")
+endfunction()
+
 set(ts_files)
 set(qm_files)
-set(qrc_entries)
 foreach(language IN LISTS TALVO_LANGUAGES)
     set(ts ${CMAKE_CURRENT_LIST_DIR}/talvo_${language}.ts)
     set(qm ${CMAKE_CURRENT_BINARY_DIR}/talvo_${language}.qm)
@@ -33,7 +49,6 @@ foreach(language IN LISTS TALVO_LANGUAGES)
         VERBATIM)
     list(APPEND ts_files ${ts})
     list(APPEND qm_files ${qm})
-    string(APPEND qrc_entries "    <file>talvo_${language}.qm</file>\n")
 endforeach()
 set(TALVO_TS_FILES ${ts_files} CACHE INTERNAL "The translation sources, one per shipped language")
 
@@ -45,13 +60,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/shipped_languages.h.in
                ${CMAKE_CURRENT_BINARY_DIR}/generated/ui/shipped_languages.h @ONLY)
 
 set(qrc ${CMAKE_CURRENT_BINARY_DIR}/translations.qrc)
-file(CONFIGURE OUTPUT ${qrc} CONTENT
-"<!DOCTYPE RCC>
-<RCC version=\"1.0\">
-  <qresource prefix=\"/translations\">
-${qrc_entries}  </qresource>
-</RCC>
-")
+talvo_write_resource_list(${qrc} /translations ${qm_files})
 set(TALVO_TRANSLATIONS_RESOURCE ${CMAKE_CURRENT_BINARY_DIR}/qrc_translations.cpp)
 add_custom_command(
     OUTPUT ${TALVO_TRANSLATIONS_RESOURCE}

@@ -6,16 +6,17 @@
 #include <QPushButton>
 
 #include "core/colors.h"
+#include "core/design_places.h"
 #include "platform/qt/fonts.h"
-#include "platform/qt/message_box.h"
 #include "platform/qt/twips_geometry.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
-#include "ui/dialog_buttons.h"
 #include "ui/program_language.h"
 #include "ui/program_release.h"
-#include "ui/svg_picture.h"
-#include "ui/vb_label.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/message_box.h"
+#include "ui/widgets/svg_picture.h"
+#include "ui/widgets/vb_label.h"
 #include "ui/window_placement.h"
 
 namespace talvo {
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kClientWidthTwips = 4680;
 constexpr int kClientHeightTwips = 3870;
-constexpr int kOffsetBelowMainTopTwips = 1360;
 
 constexpr ColorNumber kLinkBlue = 0x00FF0000;
 constexpr ColorNumber kEtchGrey = 0x00808080;
@@ -97,7 +97,7 @@ void frmAbout::Form_Load(const QWidget& mainWindow) {
                               tr("Released: %1").arg(ReleaseDateText()),
                               tr("Written by the Talvo Concentration team")));
     // Centred on the main window's width, 1360 twips below its top.
-    PlaceOver(mainWindow, kOffsetBelowMainTopTwips);
+    PlaceOver(mainWindow, kAboutBelowMainTopTwips);
 }
 
 QString frmAbout::ReleaseDateText() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/qt/url_opener.h"
-#include "ui/fixed_dialog.h"
+#include "ui/widgets/fixed_dialog.h"
 
 class QPushButton;
 

@@ -1,37 +1,33 @@
 #include "ui/frm_concentration.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLayout>
+#include <QScreen>
+
+#include <utility>
 
 #include "core/board_speech.h"
 #include "core/colors.h"
+#include "core/design_places.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/text_bridge.h"
 #include "platform/qt/twips_geometry.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
-#include "ui/accessibility.h"
-#include "ui/announcer.h"
-#include "ui/board_keyboard.h"
+#include "ui/accessibility/accessibility.h"
+#include "ui/accessibility/announcer.h"
 #include "ui/frm_help.h"
-#include "ui/program_icon.h"
+#include "ui/frm_statistics.h"
+#include "ui/look/program_icon.h"
 #include "ui/result_popup_dialog.h"
-#include "ui/svg_picture.h"
-#include "ui/vb_label.h"
+#include "ui/widgets/board_keyboard.h"
+#include "ui/widgets/message_box.h"
+#include "ui/widgets/svg_picture.h"
+#include "ui/widgets/vb_label.h"
 #include "ui/window_placement.h"
 
 namespace talvo {
-namespace {
-
-constexpr int kClientWidth = 555;   // 8325 twips
-constexpr int kClientHeight = 450;  // 6750 twips
-constexpr int kPopupOffsetTwips = 5600;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
-
 frmConcentration::frmConcentration(scmConcentration& state, RandomSource& random,
                                    std::filesystem::path programDirectory, const Clock& clock,
                                    QWidget* parent)
@@ -47,7 +43,7 @@ frmConcentration::frmConcentration(scmConcentration& state, RandomSource& random
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
-    client_->setFixedSize(kClientWidth, kClientHeight);
+    client_->setFixedSize(kMainClientWidthPixels, kMainClientHeightPixels);
     QPalette background = client_->palette();
     background.setColor(QPalette::Window, ToQColor(kWindowBackground));
     background.setColor(QPalette::WindowText, ToQColor(kBlack));
@@ -66,6 +62,79 @@ frmConcentration::frmConcentration(scmConcentration& state, RandomSource& random
 }
 
 frmConcentration::~frmConcentration() = default;
+
+// ---------------------------------------------------------------------------
+// Start-up and end
+
+void frmConcentration::Form_Load() {
+    // The random source was seeded from the clock when the program started.
+    const QSize screenSize = screen()->size();
+    SetStartUpValues(state_, PixelsToTwips(screenSize.width()), PixelsToTwips(screenSize.height()));
+    // The board starts with only the large picture and the prompt, which the
+    // game's look holds until the first deal.
+    if (!records_.StartUp()) {
+        mnuFileOptions_->setEnabled(false);
+    }
+    Render();
+    // Said once the window is active: how to deal.
+    announcer_->Announce(QString::fromStdString(NoGameSpoken()));
+}
+
+void frmConcentration::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!placedOnScreen_) {
+        // Centred on the screen when it first shows (and again as soon as the
+        // window manager has framed it).
+        placedOnScreen_ = true;
+        CentreOnScreen(*this);
+    }
+}
+
+void frmConcentration::closeEvent(QCloseEvent* event) {
+    // Closing from the title bar unloads at once, without the exit question.
+    Form_Unload();
+    event->accept();
+}
+
+void frmConcentration::Form_Unload() {
+    if (unloaded_) {
+        return;
+    }
+    unloaded_ = true;
+    records_.CloseAtProgramEnd();  // closes both files while records are on
+    // The Help window stores its rectangle as it goes, and the program can end.
+    if (frmHelp* help = helpWindow()) {
+        help->Unload();
+    }
+    if (statistics_ != nullptr) {
+        statistics_->close();  // stores its rectangle
+    }
+}
+
+void frmConcentration::OnRecordsLost() {
+    // A records or settings file failed after start-up: from now on the game
+    // runs as if they had never opened. Tell the player once. In the middle of
+    // a deal or a scored pair the board is only half drawn, so the warning
+    // waits until the step has drawn it.
+    mnuFileOptions_->setEnabled(false);
+    if (frmStatistics* statistics = statisticsWindow()) {
+        statistics->ShowNoticeLayout();
+    }
+    recordsLostWarningDue_ = true;
+    if (stepsRunning_ == 0) {
+        ShowRecordsLostWarningIfDue();
+    }
+}
+
+void frmConcentration::ShowRecordsLostWarningIfDue() {
+    if (!std::exchange(recordsLostWarningDue_, false)) {
+        return;
+    }
+    ShowMessageBox(this,
+                   tr("The player records can no longer be saved.\n\nRecords, statistics and the "
+                      "Options dialog are switched off until Concentration is started again."),
+                   kStyleOkWarning, tr("Player Records"));
+}
 
 VbLabel* frmConcentration::AddLabel(const QString& name, const QString& caption, int leftTwips,
                                     int topTwips, int widthTwips, int heightTwips) {
@@ -325,7 +394,7 @@ PopupButton frmConcentration::ShowResultPopup(ResultPopup popup, const PopupMess
                                   : Q(message.spoken) + QLatin1Char(' ') + Q(message.text);
         lblPlayerTurn_->setSpokenDescription(computerTurnSpoken_);
     }
-    dialog->PlaceOver(*this, kPopupOffsetTwips);
+    dialog->PlaceOver(*this, kPopupBelowMainTopTwips);
     return dialog->Ask(message);
 }
 

@@ -13,11 +13,11 @@
 #include "platform/qt/twips_geometry.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
-#include "ui/announcer.h"
-#include "ui/pressable_labels.h"
-#include "ui/program_icon.h"
-#include "ui/vb_label.h"
-#include "ui/window_look.h"
+#include "ui/accessibility/announcer.h"
+#include "ui/look/program_icon.h"
+#include "ui/look/window_look.h"
+#include "ui/widgets/pressable_labels.h"
+#include "ui/widgets/vb_label.h"
 #include "ui/window_placement.h"
 
 namespace talvo {

@@ -11,14 +11,15 @@
 #include "core/colors.h"
 #include "core/new_game_rules.h"
 #include "platform/qt/fonts.h"
-#include "platform/qt/message_box.h"
+#include "platform/qt/text_bridge.h"
 #include "platform/qt/twips_geometry.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
-#include "ui/dialog_buttons.h"
-#include "ui/name_combo_box.h"
-#include "ui/tab_cycle.h"
-#include "ui/vb_label.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/message_box.h"
+#include "ui/widgets/name_combo_box.h"
+#include "ui/widgets/tab_cycle.h"
+#include "ui/widgets/vb_label.h"
 
 namespace talvo {
 namespace {
@@ -74,10 +75,6 @@ void LabelForScreenReaders(QWidget& dialog, const QString& caption, QWidget& box
     label->setBuddy(&box);
 }
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 }  // namespace
 
 frmNewGame::frmNewGame(scmConcentration& state, RecordsService& records, QWidget* parent)
@@ -115,14 +112,11 @@ frmNewGame::frmNewGame(scmConcentration& state, RecordsService& records, QWidget
     LabelForScreenReaders(*this, tr("Player 2"), *cboPlayer_[kSlotPlayer2]);
     LabelForScreenReaders(*this, tr("Player 2"), *txtComputer_);
 
-    cmdOK_ = AddPushButton(*this, "cmdOK", tr("&OK"), TwipsToPixelRect(570, 4620, 1170, 420));
-    cmdOK_->setDefault(true);
-    cmdCancel_ =
-        AddPushButton(*this, "cmdCancel", tr("Ca&ncel"), TwipsToPixelRect(2880, 4620, 1170, 420));
     // The letters alone work while the focus is not in a name box, which keeps
     // them as typing.
-    PressOnAccessLetter(*cmdOK_, *this);
-    PressOnAccessLetter(*cmdCancel_, *this);
+    const OkCancelButtons buttons = AddOkCancelButtons(*this, tr("&OK"), tr("Ca&ncel"), 4620);
+    cmdOK_ = buttons.ok;
+    cmdCancel_ = buttons.cancel;
 
     // The mode shows itself however it is selected, by a click or by the arrow
     // keys; only a click moves the focus on to player 1's name.
@@ -145,7 +139,6 @@ frmNewGame::frmNewGame(scmConcentration& state, RecordsService& records, QWidget
         connect(box, &NameComboBox::focusLeft, box, &NameComboBox::NormalizeText);
     }
     connect(cmdOK_, &QPushButton::clicked, this, &frmNewGame::cmdOK_Click);
-    connect(cmdCancel_, &QPushButton::clicked, this, &frmNewGame::reject);
 
     Form_Load();
 }

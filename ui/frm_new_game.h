@@ -5,8 +5,8 @@
 
 #include "core/program_state.h"
 #include "core/records_service.h"
-#include "ui/fixed_dialog.h"
-#include "ui/setup_option_groups.h"
+#include "ui/widgets/fixed_dialog.h"
+#include "ui/widgets/setup_option_groups.h"
 
 class QLineEdit;
 class QPushButton;

@@ -7,9 +7,9 @@
 #include "platform/qt/twips_geometry.h"
 #include "platform/std/units.h"
 #include "storage/default_settings.h"
-#include "ui/dialog_buttons.h"
-#include "ui/tab_cycle.h"
-#include "ui/vb_label.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/tab_cycle.h"
+#include "ui/widgets/vb_label.h"
 
 namespace talvo {
 namespace {
@@ -33,22 +33,17 @@ frmOptions::frmOptions(RecordsService& records, QWidget* parent)
 
     options_ = std::make_unique<SetupOptionGroups>(*this);
 
-    cmdOK_ = AddPushButton(*this, "cmdOK", tr("&OK"), TwipsToPixelRect(570, 3855, 1170, 420));
-    cmdOK_->setDefault(true);
-    cmdCancel_ =
-        AddPushButton(*this, "cmdCancel", tr("Ca&ncel"), TwipsToPixelRect(2880, 3855, 1170, 420));
-
     // As in the result pop-ups, a letter alone presses OK or Cancel: the dialog
     // has no text box to type it into.
-    PressOnAccessLetter(*cmdOK_, *this);
-    PressOnAccessLetter(*cmdCancel_, *this);
+    const OkCancelButtons buttons = AddOkCancelButtons(*this, tr("&OK"), tr("Ca&ncel"), 3855);
+    cmdOK_ = buttons.ok;
+    cmdCancel_ = buttons.cancel;
 
     // The mode enables the skill level however it is selected, by a click or
     // by the arrow keys.
     connect(options_->optHumanComputer(), &QRadioButton::toggled, this,
             [this](bool computerMode) { options_->EnableSkillLevel(computerMode); });
     connect(cmdOK_, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
-    connect(cmdCancel_, &QPushButton::clicked, this, &frmOptions::reject);
 }
 
 frmOptions::~frmOptions() = default;

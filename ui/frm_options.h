@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/records_service.h"
-#include "ui/fixed_dialog.h"
-#include "ui/setup_option_groups.h"
+#include "ui/widgets/fixed_dialog.h"
+#include "ui/widgets/setup_option_groups.h"
 
 class QPushButton;
 

@@ -80,11 +80,10 @@ QString CatalogueFor(const QString& entry) {
 }
 
 // The locale that names the language of messages, as the C library reads it.
-QByteArray MessagesLocale() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QByteArray value = qgetenv(variable);
-        if (!value.isEmpty()) {
-            return value;
+QString MessagesLocale(const LanguageEnvironment& environment) {
+    for (const QString* value : {&environment.lcAll, &environment.lcMessages, &environment.lang}) {
+        if (!value->isEmpty()) {
+            return *value;
         }
     }
     return {};
@@ -133,12 +132,20 @@ QString ChooseProgramLanguage(const QStringList& uiLanguages) {
     return {};
 }
 
-QStringList DesktopUiLanguages() {
-    const QByteArray locale = MessagesLocale();
-    if (locale.isEmpty() || locale == "C" || locale.startsWith("C.") || locale == "POSIX") {
+LanguageEnvironment LanguageEnvironmentOfThisProcess() {
+    return {qEnvironmentVariable("LANGUAGE"), qEnvironmentVariable("LC_ALL"),
+            qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG")};
+}
+
+QStringList DesktopUiLanguages(const LanguageEnvironment& environment) {
+    const QString locale = MessagesLocale(environment);
+    if (locale.isEmpty() || locale == QLatin1String("C") ||
+        locale.startsWith(QLatin1String("C.")) || locale == QLatin1String("POSIX")) {
         return {};
     }
-    return QLocale::system().uiLanguages();
+    QStringList languages = environment.language.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    languages.append(locale);
+    return languages;
 }
 
 QLocale ProgramLocaleFor(const QString& language) {
@@ -177,7 +184,8 @@ bool InstallLanguage(const QString& language) {
 }
 
 QString StartUpText(const char* context, const char* source) {
-    const QString language = ChooseProgramLanguage(DesktopUiLanguages());
+    const QString language =
+        ChooseProgramLanguage(DesktopUiLanguages(LanguageEnvironmentOfThisProcess()));
     QTranslator translator;
     if (IsShipped(language) && LoadProgramCatalogue(translator, language)) {
         const QString translation = translator.translate(context, source);
@@ -189,7 +197,8 @@ QString StartUpText(const char* context, const char* source) {
 }
 
 QString InstallProgramLanguage() {
-    const QString language = ChooseProgramLanguage(DesktopUiLanguages());
+    const QString language =
+        ChooseProgramLanguage(DesktopUiLanguages(LanguageEnvironmentOfThisProcess()));
     if (language.isEmpty()) {
         QLocale::setDefault(ProgramLocaleFor({}));
         return {};

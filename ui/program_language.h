@@ -9,23 +9,36 @@
 namespace talvo {
 
 // The player's language: the first of the desktop's user-interface languages
-// (most wanted first, as QLocale::uiLanguages() gives them, "de-DE" or "de")
-// that the game speaks, as the name of its catalogue ("de", "pt_BR"). A
-// language the game ships in one country's form is given for every country
+// (most wanted first, as DesktopUiLanguages or QLocale::uiLanguages() give
+// them: "de_AT.UTF-8", "de-DE" or "de") that the game speaks, as the name of its catalogue ("de",
+// "pt_BR"). A language the game ships in one country's form is given for every country
 // ("pt-PT" and "pt" give "pt_BR"), except Chinese in traditional characters
 // ("zh-TW", "zh-Hant"), which the simplified catalogue does not serve.
 // English, or a list that reaches none of the shipped languages (a language
 // the game does not ship), gives an empty string: the game's own English.
 QString ChooseProgramLanguage(const QStringList& uiLanguages);
 
-// The desktop's user-interface languages as other desktop programs read them:
-// none when the locale that names the messages' language (LC_ALL, else
-// LC_MESSAGES, else LANG) is unset, C or POSIX, in which case LANGUAGE is not
-// read either, as with gettext; else QLocale::system()'s list.
-QStringList DesktopUiLanguages();
+// What the choice of language reads from the process: the values of
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG (empty when unset).
+struct LanguageEnvironment {
+    QString language;
+    QString lcAll;
+    QString lcMessages;
+    QString lang;
+};
+
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG of this process.
+LanguageEnvironment LanguageEnvironmentOfThisProcess();
+
+// The desktop's user-interface languages as other desktop programs read them
+// (gettext's rules), most wanted first: none when the locale that names the
+// messages' language (LC_ALL, else LC_MESSAGES, else LANG) is unset, C or
+// POSIX, in which case LANGUAGE is not read either; else the languages of
+// LANGUAGE (a list separated by colons), then that locale ("de_AT.UTF-8").
+QStringList DesktopUiLanguages(const LanguageEnvironment& environment);
 
 // Installs the translations of the player's language, chosen from the
-// desktop's languages, for the game's texts, its rules' texts and Qt's own
+// desktop's languages of this process, for the game's texts, its rules' texts and Qt's own
 // (the buttons of a message box, the menu of a text box, the names of keys).
 // English loads nothing at all. Returns the language installed, or an empty
 // string for English. Call once, after the application object is made and

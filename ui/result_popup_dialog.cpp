@@ -1,22 +1,19 @@
 #include "ui/result_popup_dialog.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QMoveEvent>
 #include <QPushButton>
-
-#include <chrono>
 
 #include "core/colors.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/twips_geometry.h"
 #include "platform/qt/vb_color.h"
-#include "platform/qt/window_manager.h"
 #include "platform/std/units.h"
-#include "ui/dialog_buttons.h"
-#include "ui/svg_picture.h"
-#include "ui/vb_label.h"
+#include "ui/widgets/dialog_buttons.h"
+#include "ui/widgets/svg_picture.h"
+#include "ui/widgets/vb_label.h"
+#include "ui/window_placement.h"
 
 namespace talvo {
 namespace {
@@ -62,11 +59,9 @@ const PopupDesign& DesignOf(ResultPopup popup) {
 constexpr int kClientWidthTwips = 4605;
 constexpr int kClientHeightTwips = 1230;
 
-// When the last pop-up closed, and how long the window manager is given after
-// that to settle the keyboard on the main window before the next one shows.
-std::chrono::steady_clock::time_point lastPopupClosed;
-constexpr std::chrono::milliseconds kSettleAfterPopup{400};
-constexpr std::chrono::milliseconds kOwnerActivationPatience{600};
+// When the last pop-up closed: the next one gives the window manager a moment
+// from then to settle the keyboard on the main window.
+PlacementTime lastPopupClosed;
 
 }  // namespace
 
@@ -121,28 +116,6 @@ ResultPopupDialog::ResultPopupDialog(ResultPopup popup, QWidget* parent)
     }
 }
 
-void ResultPopupDialog::WaitForOwnerToBeActive() {
-    // A pop-up that follows another at once (the computer's after the
-    // player's) waits, a moment at most, until the window manager has given
-    // the main window back the keyboard and has done with it: its activation
-    // arriving after the new pop-up has shown would take the focus out of the
-    // pop-up and back, and a screen reader would read the pop-up twice.
-    const WindowManager* windowManager = WindowManager::Current();
-    QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-    if (windowManager == nullptr || owner == nullptr || !owner->isVisible() ||
-        QApplication::activeModalWidget() != nullptr) {
-        return;
-    }
-    const auto settled = [owner] {
-        return owner->isActiveWindow() &&
-               std::chrono::steady_clock::now() - lastPopupClosed >= kSettleAfterPopup;
-    };
-    const auto giveUpAt = std::chrono::steady_clock::now() + kOwnerActivationPatience;
-    while (!settled() && std::chrono::steady_clock::now() < giveUpAt) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-    }
-}
-
 void ResultPopupDialog::MakeMessageLabel() {
     const PopupDesign& design = DesignOf(popup_);
     if (message_ != nullptr) {
@@ -183,10 +156,12 @@ PopupButton ResultPopupDialog::Ask(const PopupMessage& message) {
     // Told once more, whatever the screen reader asked while the label was new.
     QAccessibleEvent renamed(message_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
-    WaitForOwnerToBeActive();
+    if (parentWidget() != nullptr) {
+        WaitForOwnerToSettle(*parentWidget()->window(), lastPopupClosed);
+    }
     answer_ = PopupButton::CloseBox;
     ExecWherePlaced();
-    lastPopupClosed = std::chrono::steady_clock::now();
+    lastPopupClosed = PlacementNow();
     return answer_;
 }
 

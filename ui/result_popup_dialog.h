@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/result_popups.h"
-#include "ui/fixed_dialog.h"
+#include "ui/widgets/fixed_dialog.h"
 
 class QPushButton;
 
@@ -41,7 +41,6 @@ protected:
 
 private:
     void MakeMessageLabel();
-    void WaitForOwnerToBeActive();
     QPushButton* AddButton(const char* name, const QString& caption, int leftTwips);
     void Answer(PopupButton button);
 

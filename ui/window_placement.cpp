@@ -1,6 +1,6 @@
 #include "ui/window_placement.h"
 
-#include <QDeadlineTimer>
+#include <QApplication>
 #include <QEventLoop>
 #include <QScreen>
 #include <QTimer>
@@ -19,11 +19,26 @@
 namespace talvo {
 namespace {
 
-// How long a window about to be shown waits for the window manager's answer
-// to the request for its frame: window managers answer within a few tens of
-// milliseconds, later on a loaded machine; one that does not answer keeps the
-// window waiting no longer.
-constexpr int kFrameAnswerWaitMs = 500;
+// The steady clock; a pause runs the program's events, not the player's.
+class SteadyPlacementClock : public PlacementClock {
+public:
+    PlacementTime Now() const override { return std::chrono::steady_clock::now(); }
+    void Pause(std::chrono::milliseconds step) override {
+        QEventLoop pause;
+        QTimer::singleShot(step, &pause, &QEventLoop::quit);
+        pause.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+};
+
+PlacementClock*& ClockSet() {
+    static PlacementClock* set = nullptr;
+    return set;
+}
+
+PlacementClock& Clock() {
+    static SteadyPlacementClock steady;
+    return ClockSet() != nullptr ? *ClockSet() : steady;
+}
 
 // What the program knows of one window's frame: the one the window manager
 // last published while the window was in the normal state (before the window
@@ -52,7 +67,7 @@ public:
     // passed by then.
     void setPlaceAgain(std::function<void()> place, std::chrono::milliseconds patience) {
         placeAgain_ = std::move(place);
-        placeAgainUntil_ = QDeadlineTimer(patience);
+        placeAgainUntil_ = PlacementNow() + patience;
     }
 
 signals:
@@ -79,7 +94,7 @@ private:
             framedOnScreen_ = true;
         }
         const std::function<void()> place = std::exchange(placeAgain_, nullptr);
-        if (place && !placeAgainUntil_.hasExpired()) {
+        if (place && PlacementNow() <= placeAgainUntil_) {
             place();
         }
         emit Published();
@@ -89,10 +104,30 @@ private:
     std::optional<QMargins> published_;
     bool framedOnScreen_ = false;
     std::function<void()> placeAgain_;
-    QDeadlineTimer placeAgainUntil_;
+    PlacementTime placeAgainUntil_;
 };
 
 }  // namespace
+
+void SetPlacementClock(PlacementClock* clock) {
+    ClockSet() = clock;
+}
+
+PlacementTime PlacementNow() {
+    return Clock().Now();
+}
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds patience) {
+    PlacementClock& clock = Clock();
+    const PlacementTime until = clock.Now() + patience;
+    while (!done()) {
+        if (clock.Now() >= until) {
+            return false;
+        }
+        clock.Pause(kWaitStep);
+    }
+    return true;
+}
 
 QMargins FrameOf(const QWidget& window, const QWidget& mainWindow) {
     for (const QWidget* framed : {&window, &mainWindow}) {
@@ -138,10 +173,7 @@ void LearnFrameBeforeShowing(QWidget& window) {
     }
     // The player's clicks and keys wait meanwhile: nothing else runs while the
     // window is about to show.
-    QEventLoop answer;
-    QObject::connect(&watch, &FrameWatch::Published, &answer, &QEventLoop::quit);
-    QTimer::singleShot(kFrameAnswerWaitMs, &answer, &QEventLoop::quit);
-    answer.exec(QEventLoop::ExcludeUserInputEvents);
+    WaitUntil([&watch] { return watch.published().has_value(); }, kFrameAnswerWait);
 }
 
 void PlaceAgainOnceFramed(QWidget& window, std::function<void()> place,
@@ -208,6 +240,37 @@ TwipsRect RememberedRectOf(const QWidget& window, const QWidget& mainWindow) {
     rect.width = ClampToInt16(static_cast<long long>(outer.width()) * kTwipsPerPixel);
     rect.height = ClampToInt16(static_cast<long long>(outer.height()) * kTwipsPerPixel);
     return rect;
+}
+
+void TakeKeyboardBack(QWidget& window) {
+    WindowManager* windowManager = WindowManager::Current();
+    if (windowManager == nullptr) {
+        window.activateWindow();
+        return;
+    }
+    windowManager->RequestActivation(window);
+    QWindow* handle = window.windowHandle();
+    if (QApplication::activeWindow() != &window && handle != nullptr &&
+        windowManager->HasKeyboard(*handle)) {
+        windowManager->RepeatKeyboardNews(*handle);
+    }
+}
+
+bool WindowManagerMayBeDragging() {
+    const WindowManager* windowManager = WindowManager::Current();
+    return windowManager != nullptr && windowManager->MouseButtonHeld();
+}
+
+void WaitForOwnerToSettle(const QWidget& owner, PlacementTime lastModalClosed) {
+    if (WindowManager::Current() == nullptr || !owner.isVisible() ||
+        QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    WaitUntil(
+        [&owner, lastModalClosed] {
+            return owner.isActiveWindow() && PlacementNow() - lastModalClosed >= kSettleAfterModal;
+        },
+        kOwnerActivationPatience);
 }
 
 }  // namespace talvo

@@ -1,9 +1,6 @@
 #include "platform/qt/window_manager.h"
 
-#include <QApplication>
 #include <QPointer>
-#include <QWidget>
-#include <QWindow>
 
 #include "platform/qt/x11_window_manager.h"
 
@@ -32,20 +29,6 @@ WindowManager::~WindowManager() {
 
 void WindowManager::Install(WindowManager* windowManager) {
     Installed() = windowManager;
-}
-
-void TakeKeyboardBack(QWidget& window) {
-    WindowManager* windowManager = WindowManager::Current();
-    if (windowManager == nullptr) {
-        window.activateWindow();
-        return;
-    }
-    windowManager->RequestActivation(window);
-    QWindow* handle = window.windowHandle();
-    if (QApplication::activeWindow() != &window && handle != nullptr &&
-        windowManager->HasKeyboard(*handle)) {
-        windowManager->RepeatKeyboardNews(*handle);
-    }
 }
 
 }  // namespace talvo

@@ -12,7 +12,8 @@ namespace talvo {
 // round each window (asked for before the window is first seen, so that the
 // window can be placed once, where it belongs), the keyboard it gives, and
 // whether it holds the mouse for a drag. The X11 window manager is one side
-// (X11WindowManager); tests put a fake of their own in its place.
+// (X11WindowManager); tests put a fake of their own in its place. The game
+// talks to it only through ui/window_placement.
 class WindowManager : public QObject {
     Q_OBJECT
 
@@ -57,13 +58,5 @@ protected:
     // (nullptr goes back to the session's own).
     static void Install(WindowManager* windowManager);
 };
-
-// After a modal window it opened has closed, the window takes the keyboard
-// again, as it does on every desktop: it asks for the activation, and if the
-// window manager already gave it the keyboard (the player clicked it while the
-// modal window blocked it, and the toolkit passed the activation on to the
-// modal window), the window manager says nothing more: the toolkit is told
-// again, so that the window's shortcut keys work at once.
-void TakeKeyboardBack(QWidget& window);
 
 }  // namespace talvo

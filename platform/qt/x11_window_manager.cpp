@@ -169,15 +169,7 @@ bool X11WindowManager::RequestFrame(QWindow& window) {
     const xcb_window_t id = XcbWindow(window);
     const std::string kind = KindOf(id);
     if (const auto known = framesByKind_.find(kind); known != framesByKind_.end()) {
-        const QMargins frame = known->second;
-        QMetaObject::invokeMethod(
-            this,
-            [this, asked = QPointer<QWindow>(&window), frame] {
-                if (asked != nullptr) {
-                    emit FramePublished(asked, frame);
-                }
-            },
-            Qt::QueuedConnection);
+        Publish(window, known->second);
         return true;
     }
     const bool takesRequests = Supports(Atom(kRequestFrameExtents));

@@ -10,6 +10,31 @@
 #include <utility>
 
 namespace talvo {
+namespace {
+
+// Reads or writes a whole record with pread or pwrite (`transfer`, given how
+// much is done and where the rest starts), which may move only part of it or
+// be interrupted by a signal. False, with errno set, when it cannot.
+template <typename Transfer>
+bool TransferWhole(std::size_t size, off_t offset, Transfer transfer) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t moved = transfer(done, offset + static_cast<off_t>(done));
+        if (moved < 0 && errno == EINTR) {
+            continue;
+        }
+        if (moved <= 0) {
+            if (moved == 0) {
+                errno = EIO;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(moved);
+    }
+    return true;
+}
+
+}  // namespace
 
 FixedRecordFile::FixedRecordFile(std::filesystem::path path, std::size_t recordLength)
     : path_(std::move(path)), recordLength_(recordLength) {
@@ -79,27 +104,21 @@ void FixedRecordFile::Delete(const std::filesystem::path& path) {
     }
 }
 
+long long FixedRecordFile::OffsetOf(long n) const {
+    return static_cast<long long>(n - 1) * static_cast<long long>(recordLength_);
+}
+
 std::vector<std::uint8_t> FixedRecordFile::ReadRecord(long n) const {
     RequireOpen();
     if (n < 1 || n > WholeRecords()) {
         throw RecordFileError("record " + std::to_string(n) + " is not in " + path_.string());
     }
     std::vector<std::uint8_t> record(recordLength_);
-    const off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(recordLength_);
-    std::size_t done = 0;
-    while (done < record.size()) {
-        const ssize_t got = ::pread(fd_, record.data() + done, record.size() - done,
-                                    offset + static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            if (got == 0) {
-                errno = EIO;
-            }
-            Fail("cannot read record " + std::to_string(n) + " of");
-        }
-        done += static_cast<std::size_t>(got);
+    const bool read = TransferWhole(record.size(), OffsetOf(n), [&](std::size_t done, off_t at) {
+        return ::pread(fd_, record.data() + done, record.size() - done, at);
+    });
+    if (!read) {
+        Fail("cannot read record " + std::to_string(n) + " of");
     }
     return record;
 }
@@ -109,21 +128,11 @@ void FixedRecordFile::WriteRecord(long n, std::span<const std::uint8_t> record) 
     if (n < 1 || record.size() != recordLength_) {
         throw RecordFileError("bad record " + std::to_string(n) + " for " + path_.string());
     }
-    const off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(recordLength_);
-    std::size_t done = 0;
-    while (done < record.size()) {
-        const ssize_t put = ::pwrite(fd_, record.data() + done, record.size() - done,
-                                     offset + static_cast<off_t>(done));
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put <= 0) {
-            if (put == 0) {
-                errno = EIO;
-            }
-            Fail("cannot write record " + std::to_string(n) + " of");
-        }
-        done += static_cast<std::size_t>(put);
+    const bool written = TransferWhole(record.size(), OffsetOf(n), [&](std::size_t done, off_t at) {
+        return ::pwrite(fd_, record.data() + done, record.size() - done, at);
+    });
+    if (!written) {
+        Fail("cannot write record " + std::to_string(n) + " of");
     }
 }
 

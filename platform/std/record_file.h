@@ -66,6 +66,8 @@ private:
     FixedRecordFile(std::filesystem::path path, std::size_t recordLength, NotOpenedTag);
     // Throws unless the file is open and its path still names the opened file.
     void RequireOpen() const;
+    // Where record n starts in the file, in bytes.
+    long long OffsetOf(long n) const;
     [[noreturn]] void Fail(const std::string& what) const;
 
     std::filesystem::path path_;

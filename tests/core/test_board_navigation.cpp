@@ -6,7 +6,7 @@
 
 #include "core/board_navigation.h"
 #include "core/grid_table.h"
-#include "fakes.h"
+#include "tests/support/fakes.h"
 
 namespace talvo {
 namespace {
@@ -49,9 +49,11 @@ TEST(BoardCells, RowAndColumnAreThoseOfTheSquaresPlaceOnTheBoard) {
         for (int i = 1; i <= grid.cardCount; ++i) {
             const SquareLook& square = cards[static_cast<std::size_t>(i)];
             const BoardCell cell = CellOfBoardSquare(i, grid.cardCount);
-            EXPECT_EQ(cell.column, (square.left - kBoardLeft) / (grid.squareSize + kSquareGap) + 1)
+            EXPECT_EQ(cell.column,
+                      (square.left - kBoardLeftPixels) / (grid.squareSize + kSquareGapPixels) + 1)
                 << n << " X " << n << ", square " << i;
-            EXPECT_EQ(cell.row, (square.top - kBoardTop) / (grid.squareSize + kSquareGap) + 1)
+            EXPECT_EQ(cell.row,
+                      (square.top - kBoardTopPixels) / (grid.squareSize + kSquareGapPixels) + 1)
                 << n << " X " << n << ", square " << i;
             taken.insert({cell.row, cell.column});
         }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/board_speech.h"
-#include "fakes.h"
 #include "platform/std/text_format.h"
+#include "tests/support/fakes.h"
 
 namespace talvo {
 namespace {
@@ -173,6 +173,25 @@ TEST(Announcements, TheScoresByTheirMeaning) {
     EXPECT_EQ(ScoresSpoken(b.game.Look(), b.state),
               "Anonymous 1: matches 1, moves 1, wins 0, losses 0, ties 0. Anonymous 2: matches 0, "
               "moves 0, wins 0, losses 0, ties 0. Anonymous 2's turn.");
+}
+
+// Every count differs from every other, so that no two can be said in each
+// other's place: the totals come from the records at the deal.
+TEST(Announcements, TheScoresSayEachCountInItsPlace) {
+    GameFixture<StrictRandom> g;
+    g.state.gblnComputerMode = false;
+    g.state.gstrPlayerName[0] = "Anonymous 2";
+    g.state.gblnRecordsEnabled = true;
+    g.state.gintCardsPerRow = 3;
+    g.state.gintPlayerRecord = {2, 1};  // element 1: player 1's record
+    g.records.totals[1] = PlayerTotals{3, 5, 7};
+    g.records.totals[2] = PlayerTotals{11, 13, 17};
+    Deal(g, 0.3f);
+    const auto pairs = Pairs(g.game);
+    Click(g.game, {pairs[0].first, pairs[0].second, pairs[1].first, pairs[2].first});
+    EXPECT_EQ(ScoresSpoken(g.game.Look(), g.state),
+              "Anonymous 1: matches 1, moves 1, wins 3, losses 5, ties 7. Anonymous 2: matches 0, "
+              "moves 1, wins 11, losses 13, ties 17. Anonymous 1's turn.");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/computer_opponent.h"
-#include "fakes.h"
+#include "tests/support/fakes.h"
 
 namespace talvo {
 namespace {

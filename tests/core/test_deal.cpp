@@ -5,7 +5,7 @@
 #include <set>
 
 #include "core/grid_table.h"
-#include "fakes.h"
+#include "tests/support/fakes.h"
 
 namespace talvo {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/skill_table.h"
-#include "fakes.h"
+#include "tests/support/fakes.h"
 
 namespace talvo {
 namespace {

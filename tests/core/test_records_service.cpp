@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/storage/storage_test_support.h"
+#include "tests/support/storage_files.h"
 
 namespace talvo {
 namespace {

@@ -9,7 +9,7 @@
 #include <bitset>
 #include <sstream>
 
-#include "fakes.h"
+#include "tests/support/fakes.h"
 
 namespace talvo {
 namespace {

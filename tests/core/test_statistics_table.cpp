@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "../support/temp_dir.h"
 #include "core/records_service.h"
 #include "platform/std/ole_date.h"
+#include "tests/support/temp_dir.h"
 
 namespace talvo {
 namespace {

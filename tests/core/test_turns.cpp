@@ -2,7 +2,7 @@
 // rules with a fake window.
 #include <gtest/gtest.h>
 
-#include "fakes.h"
+#include "tests/support/fakes.h"
 
 namespace talvo {
 namespace {

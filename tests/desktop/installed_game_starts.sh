@@ -6,18 +6,20 @@
 # its records and settings files in the user's data folder, never beside
 # itself.
 #
-# Usage: installed_game_starts.sh <prefix> <bin folder> <man folder> <application id>
+# Usage: installed_game_starts.sh <prefix> <bin folder> <man folder> [<application id>]
 #   prefix: /usr for the installed package, <root>/usr for an unpacked one,
 #           the installation prefix of `cmake --install`
 #   bin and man folder: relative to the prefix (games and share/man for the
 #           package, as the build installs them otherwise)
+#   application id: the name the desktop knows the game by; by default the
+#           one in desktop/application-id of this source tree
 set -uo pipefail
 . "$(dirname "$0")/appstream_remarks.sh"
 
 prefix=$1
 bindir=$2
 mandir=$3
-id=$4
+id=${4:-$(cat "$(dirname "$0")/../../desktop/application-id")}
 scratch=$(mktemp -d)
 game_pid=
 cleanup() {

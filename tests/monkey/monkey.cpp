@@ -30,10 +30,10 @@
 #include "ui/frm_new_game.h"
 #include "ui/frm_options.h"
 #include "ui/frm_statistics.h"
-#include "ui/name_combo_box.h"
 #include "ui/result_popup_dialog.h"
-#include "ui/setup_option_groups.h"
-#include "ui/vb_label.h"
+#include "ui/widgets/name_combo_box.h"
+#include "ui/widgets/setup_option_groups.h"
+#include "ui/widgets/vb_label.h"
 
 namespace talvo::monkey {
 namespace {

@@ -17,7 +17,7 @@
 #include "storage/player_records_file.h"
 #include "storage/settings_file.h"
 #include "ui/frm_concentration.h"
-#include "ui/vb_label.h"
+#include "ui/widgets/vb_label.h"
 
 namespace talvo::monkey {
 namespace {

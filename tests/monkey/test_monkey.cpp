@@ -16,9 +16,9 @@
 #include <optional>
 #include <string>
 
-#include "../support/temp_dir.h"
 #include "monkey.h"
 #include "platform/std/text_format.h"
+#include "tests/support/temp_dir.h"
 
 namespace talvo {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/std/ole_date.h"
 #include "storage/settings_file.h"
 #include "storage_fixtures.h"
-#include "tests/storage/storage_test_support.h"
+#include "tests/support/storage_files.h"
 
 namespace talvo {
 namespace {

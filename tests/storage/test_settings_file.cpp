@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "storage_fixtures.h"
-#include "tests/storage/storage_test_support.h"
+#include "tests/support/storage_files.h"
 
 namespace talvo {
 namespace {

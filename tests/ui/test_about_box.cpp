@@ -12,9 +12,9 @@
 
 #include "platform/qt/fonts.h"
 #include "platform/std/units.h"
+#include "tests/support/qt/window_fixture.h"
 #include "ui/frm_about.h"
-#include "ui/vb_label.h"
-#include "window_fixture.h"
+#include "ui/widgets/vb_label.h"
 
 namespace talvo {
 namespace {

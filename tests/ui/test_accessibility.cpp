@@ -17,17 +17,17 @@
 
 #include "core/board_speech.h"
 #include "core/translated_text.h"
-#include "ui/announcer.h"
-#include "ui/board_keyboard.h"
+#include "tests/support/qt/window_fixture.h"
+#include "ui/accessibility/announcer.h"
+#include "ui/accessibility/spoken_record_list.h"
 #include "ui/frm_help.h"
 #include "ui/frm_new_game.h"
 #include "ui/frm_statistics.h"
-#include "ui/name_combo_box.h"
 #include "ui/program_language.h"
 #include "ui/result_popup_dialog.h"
-#include "ui/spoken_record_list.h"
-#include "ui/vb_label.h"
-#include "window_fixture.h"
+#include "ui/widgets/board_keyboard.h"
+#include "ui/widgets/name_combo_box.h"
+#include "ui/widgets/vb_label.h"
 
 namespace talvo {
 namespace {

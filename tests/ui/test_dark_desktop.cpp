@@ -26,14 +26,14 @@
 #include "core/colors.h"
 #include "core/result_popups.h"
 #include "platform/qt/vb_color.h"
-#include "ui/designed_palette.h"
+#include "tests/support/qt/window_fixture.h"
 #include "ui/frm_about.h"
 #include "ui/frm_help.h"
 #include "ui/frm_new_game.h"
 #include "ui/frm_options.h"
 #include "ui/frm_statistics.h"
-#include "ui/vb_label.h"
-#include "window_fixture.h"
+#include "ui/look/designed_palette.h"
+#include "ui/widgets/vb_label.h"
 
 namespace talvo {
 namespace {

@@ -1,7 +1,8 @@
-// The language the game speaks, as the desktop's environment asks for it.
-// CTest runs this program once per environment (LANGUAGE, LC_ALL, LANG ...)
-// with the language expected as its argument: a shipped language ("de",
-// "pt_BR"), or en for the game's own English.
+// The language the game speaks, as the desktop's environment asks for it: a
+// table of environments (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) and the language
+// chosen in each, shown by the main window; and, where CTest runs the program
+// in such an environment and names the language it expects
+// (TALVO_EXPECTED_LANGUAGE), the choice this process makes from its own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,35 +13,17 @@
 
 #include <map>
 
-#include "../core/fakes.h"
-#include "../support/temp_dir.h"
-#include "activate_window.h"
 #include "core/translated_text.h"
-#include "modal_answer.h"
 #include "platform/std/ole_date.h"
+#include "tests/support/fakes.h"
+#include "tests/support/qt/activate_window.h"
+#include "tests/support/qt/modal_answer.h"
+#include "tests/support/temp_dir.h"
 #include "ui/frm_concentration.h"
 #include "ui/program_language.h"
-#include "ui/vb_label.h"
+#include "ui/widgets/vb_label.h"
 
 namespace talvo {
-namespace {
-
-QString expectedLanguage;
-
-}  // namespace
-
-// Run without an argument, the program knows what to expect only where the
-// environment names no language: the C locale, or nothing at all.
-bool NamesNoLanguage() {
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QByteArray value = qgetenv(variable);
-        if (!value.isEmpty() && value != "C" && !value.startsWith("C.") && value != "POSIX") {
-            return false;
-        }
-    }
-    return true;
-}
-
 namespace {
 
 // What the main window and the exit question show in each language; the
@@ -143,15 +126,11 @@ TEST(DesktopLanguage, TheFirstShippedLanguageOfTheListIsChosen) {
     }
 }
 
-TEST(DesktopLanguage, TheGameSpeaksTheFirstShippedLanguageOrEnglish) {
-    if (expectedLanguage.isEmpty()) {
-        GTEST_SKIP() << "the environment names a language; CTest runs this with the one expected";
-    }
-    const QString installed = InstallProgramLanguage();
-    EXPECT_EQ(installed.isEmpty() ? QStringLiteral("en") : installed, expectedLanguage)
-        << "ui languages: " << QLocale::system().uiLanguages().join(QLatin1Char(',')).toStdString();
-    const auto found = ShownByLanguage().find(expectedLanguage);
-    ASSERT_NE(found, ShownByLanguage().end());
+// The main window in `language` ("en" for English) shows that language's
+// texts, the rules' and Qt's own among them.
+void ExpectWindowIn(const QString& language) {
+    const auto found = ShownByLanguage().find(language);
+    ASSERT_NE(found, ShownByLanguage().end()) << language.toStdString();
     const Shown& shown = found->second;
 
     testing::TempDir dir;
@@ -194,17 +173,57 @@ TEST(DesktopLanguage, TheGameSpeaksTheFirstShippedLanguageOrEnglish) {
     EXPECT_TRUE(window.isVisible());
 }
 
+// LANGUAGE comes first, then LC_ALL, LC_MESSAGES and LANG; a language the game
+// does not ship is passed over; under the C or POSIX locale LANGUAGE is not
+// read, as with gettext.
+TEST(DesktopLanguage, TheEnvironmentChoosesAsGettextDoes) {
+    const struct {
+        LanguageEnvironment environment;  // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+        QString spoken;
+    } cases[] = {
+        {{"de", "", "", "de_DE.UTF-8"}, "de"},
+        {{"fr_FR:de", "", "", "fr_FR.UTF-8"}, "fr"},
+        {{"sv:es", "", "", "sv_SE.UTF-8"}, "es"},
+        {{"", "", "", "de_AT.UTF-8"}, "de"},
+        {{"de", "", "fr_FR.UTF-8", "C"}, "de"},
+        {{"en_GB:de", "", "", "de_DE.UTF-8"}, "en"},
+        {{"", "", "", "C"}, "en"},
+        {{"", "C", "", "fr_FR.UTF-8"}, "en"},
+        {{"sv", "", "", "sv_SE.UTF-8"}, "en"},
+        {{"de", "", "", "C"}, "en"},
+        {{"de", "POSIX", "", "de_DE.UTF-8"}, "en"},
+        {{"de", "", "", ""}, "en"},
+        {{"de", "", "", "C.UTF-8"}, "en"},
+        {{"", "", "", "pt_PT.UTF-8"}, "pt_BR"},
+        {{"pt:es", "", "", "es_ES.UTF-8"}, "pt_BR"},
+        {{"ja", "", "", "en_US.UTF-8"}, "ja"},
+        {{"", "", "", "zh_CN.UTF-8"}, "zh_CN"},
+        {{"zh_TW", "", "", "zh_TW.UTF-8"}, "en"},
+    };
+    for (const auto& c : cases) {
+        const LanguageEnvironment& e = c.environment;
+        const std::string where = QStringLiteral("LANGUAGE=%1 LC_ALL=%2 LC_MESSAGES=%3 LANG=%4")
+                                      .arg(e.language, e.lcAll, e.lcMessages, e.lang)
+                                      .toStdString();
+        const QString chosen = ChooseProgramLanguage(DesktopUiLanguages(e));
+        EXPECT_EQ(chosen.isEmpty() ? QStringLiteral("en") : chosen, c.spoken) << where;
+        ASSERT_TRUE(InstallLanguage(chosen)) << where;
+        ExpectWindowIn(c.spoken);
+    }
+    InstallLanguage({});
+}
+
+TEST(DesktopLanguage, TheProcessEnvironmentChoosesTheLanguage) {
+    const QString expected = qEnvironmentVariable("TALVO_EXPECTED_LANGUAGE");
+    if (expected.isEmpty()) {
+        GTEST_SKIP() << "CTest runs this in an environment that names a language, with "
+                        "TALVO_EXPECTED_LANGUAGE";
+    }
+    const QString installed = InstallProgramLanguage();
+    EXPECT_EQ(installed.isEmpty() ? QStringLiteral("en") : installed, expected);
+    ExpectWindowIn(expected);
+    InstallLanguage({});
+}
+
 }  // namespace
 }  // namespace talvo
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    if (argc > 1) {
-        talvo::expectedLanguage = QString::fromLatin1(argv[1]);
-    } else if (talvo::NamesNoLanguage()) {
-        talvo::expectedLanguage = QStringLiteral("en");
-    }
-    return RUN_ALL_TESTS();
-}

@@ -11,12 +11,12 @@
 #include <QTest>
 
 #include "core/board_navigation.h"
-#include "ui/board_keyboard.h"
+#include "tests/support/qt/window_fixture.h"
 #include "ui/frm_help.h"
 #include "ui/frm_statistics.h"
 #include "ui/result_popup_dialog.h"
-#include "ui/vb_label.h"
-#include "window_fixture.h"
+#include "ui/widgets/board_keyboard.h"
+#include "ui/widgets/vb_label.h"
 
 namespace talvo {
 namespace {

@@ -26,14 +26,14 @@
 #include "core/translated_text.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/program_style.h"
+#include "tests/support/qt/window_fixture.h"
 #include "ui/frm_about.h"
 #include "ui/frm_help.h"
 #include "ui/frm_options.h"
 #include "ui/frm_statistics.h"
-#include "ui/name_combo_box.h"
 #include "ui/program_language.h"
 #include "ui/result_popup_dialog.h"
-#include "window_fixture.h"
+#include "ui/widgets/name_combo_box.h"
 
 namespace talvo {
 namespace {
@@ -337,6 +337,43 @@ std::vector<const char*> EnglishAndShippedLanguages() {
 INSTANTIATE_TEST_SUITE_P(EnglishAndShipped, Languages,
                          ::testing::ValuesIn(EnglishAndShippedLanguages()),
                          [](const auto& info) { return std::string(info.param); });
+
+// A pop-up that counts matches says them in the plural form the player's
+// language uses for that count.
+TEST(CountingPopUps, SayTheMatchesInTheLanguagesPluralForm) {
+    const struct {
+        const char* language;  // empty: English
+        ResultPopup popup;
+        int count;
+        const char* text;
+    } cases[] = {
+        {"", ResultPopup::Tie, 2, "It's a tie, with 2 matches each."},
+        {"", ResultPopup::Winner, 3, "Ann, you win with 3 matches!"},
+        {"de", ResultPopup::Tie, 4, "Unentschieden mit je 4 Treffern."},
+        {"de", ResultPopup::Winner, 5, "Ann, du gewinnst mit 5 Treffern!"},
+        {"ru", ResultPopup::Tie, 2, "Ничья: у каждого по 2 пары."},
+        {"ru", ResultPopup::Tie, 6, "Ничья: у каждого по 6 пар."},
+        {"ru", ResultPopup::Tie, 16, "Ничья: у каждого по 16 пар."},
+        {"ru", ResultPopup::Winner, 3, "Ann, победа! У тебя 3 пары!"},
+        {"ru", ResultPopup::Winner, 13, "Ann, победа! У тебя 13 пар!"},
+        {"pl", ResultPopup::Tie, 4, "Remis: każdy ma po 4 trafienia."},
+        {"pl", ResultPopup::Tie, 12, "Remis: każdy ma po 12 trafień."},
+        {"pl", ResultPopup::Winner, 3, "Ann, wygrywasz – masz 3 trafienia!"},
+        {"pl", ResultPopup::Winner, 17, "Ann, wygrywasz – masz 17 trafień!"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(InstallLanguage(QString::fromLatin1(c.language)));
+        scmConcentration state;
+        state.gstrPlayerName[kSlotPlayer1] = "Ann";
+        state.gblnPlayer1 = true;
+        // A win takes one match more than a tie, as on every grid.
+        const bool tie = c.popup == ResultPopup::Tie;
+        state.gintTieMatches = tie ? c.count : c.count - 1;
+        state.gintWinMatches = tie ? c.count + 1 : c.count;
+        EXPECT_EQ(ResultPopupMessage(c.popup, state).text, c.text) << c.language << " " << c.count;
+    }
+    InstallLanguage(QString());
+}
 
 // Records and settings written while the game speaks German, and the same
 // game played in English.

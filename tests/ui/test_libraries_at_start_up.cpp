@@ -15,13 +15,13 @@
 #include <sstream>
 #include <string>
 
-#include "../core/fakes.h"
-#include "../support/temp_dir.h"
 #include "core/program_state.h"
 #include "platform/qt/application_start.h"
 #include "platform/qt/print_image.h"
 #include "platform/qt/program_style.h"
 #include "platform/std/ole_date.h"
+#include "tests/support/fakes.h"
+#include "tests/support/temp_dir.h"
 #include "ui/frm_concentration.h"
 
 namespace talvo {

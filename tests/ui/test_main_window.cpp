@@ -9,10 +9,10 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/vb_color.h"
 #include "platform/std/units.h"
+#include "tests/support/qt/window_fixture.h"
 #include "ui/frm_concentration.h"
-#include "ui/svg_picture.h"
-#include "ui/vb_label.h"
-#include "window_fixture.h"
+#include "ui/widgets/svg_picture.h"
+#include "ui/widgets/vb_label.h"
 
 namespace talvo {
 namespace {

@@ -7,9 +7,9 @@
 #include <QMenu>
 #include <QTest>
 
+#include "tests/support/qt/window_fixture.h"
 #include "ui/result_popup_dialog.h"
-#include "ui/vb_label.h"
-#include "window_fixture.h"
+#include "ui/widgets/vb_label.h"
 
 namespace talvo {
 namespace {

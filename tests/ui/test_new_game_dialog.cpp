@@ -13,16 +13,16 @@
 #include <fstream>
 #include <iterator>
 
-#include "dialog_keys.h"
 #include "platform/qt/fonts.h"
 #include "platform/std/units.h"
 #include "storage/player_record.h"
+#include "tests/support/qt/dialog_keys.h"
+#include "tests/support/qt/window_fixture.h"
 #include "ui/frm_new_game.h"
-#include "ui/name_combo_box.h"
-#include "ui/setup_option_groups.h"
-#include "ui/vb_label.h"
+#include "ui/widgets/name_combo_box.h"
+#include "ui/widgets/setup_option_groups.h"
+#include "ui/widgets/vb_label.h"
 #include "ui/window_placement.h"
-#include "window_fixture.h"
 
 namespace talvo {
 namespace {
@@ -277,6 +277,24 @@ TEST_F(NewGameDialog, AClickOnTheComputerBoxTakesTheFocusAndTypingThereChangesNo
         EXPECT_TRUE(dialog.options().optComputerSkillLevel(3)->isChecked());
         EXPECT_TRUE(dialog.isVisible()) << "Cancel's letter did nothing either";
         EXPECT_EQ(dialog.focusWidget(), dialog.txtComputer());
+    });
+}
+
+// The Computer box is no stop of the Tab cycle: from it, Tab goes on to the
+// cycle's first stop, the mode, and Shift+Tab back to its last, Cancel.
+TEST_F(NewGameDialog, TabFromTheClickedComputerBoxGoesOnToTheMode) {
+    WithDialog([](frmNewGame& dialog) {
+        for (const bool forward : {true, false}) {
+            QTest::mouseClick(dialog.txtComputer(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 8));
+            ASSERT_EQ(dialog.focusWidget(), dialog.txtComputer());
+            if (forward) {
+                Press(dialog, Qt::Key_Tab);
+                EXPECT_EQ(Focused(dialog), "optHumanComputer");
+            } else {
+                Press(dialog, Qt::Key_Backtab, Qt::ShiftModifier);
+                EXPECT_EQ(Focused(dialog), "cmdCancel");
+            }
+        }
     });
 }
 

@@ -17,9 +17,9 @@
 #include <map>
 #include <set>
 
+#include "tests/support/qt/window_tour.h"
 #include "ui/program_language.h"
-#include "ui/vb_label.h"
-#include "window_tour.h"
+#include "ui/widgets/vb_label.h"
 
 namespace talvo {
 namespace {
@@ -149,7 +149,12 @@ TEST_P(NoEnglish, NoWindowShowsATextOfTheEnglishGame) {
     ASSERT_GT(english.size(), 25u) << "the tour reaches every window";
     EXPECT_EQ(translated.size(), english.size());
 
-    const QStringList& same = SameAsEnglish().at(language);
+    const auto sameEntry = SameAsEnglish().find(language);
+    ASSERT_NE(sameEntry, SameAsEnglish().end())
+        << "No list of the words " << language.toStdString()
+        << " writes as English does: add one to SameAsEnglish() in tests/ui/test_no_english.cpp "
+           "(OK alone, if the glossary in translations/README.md names no other)";
+    const QStringList& same = sameEntry->second;
     QString left;
     for (const auto& [stop, texts] : translated) {
         const auto found = english.find(stop);

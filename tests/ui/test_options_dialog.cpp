@@ -10,15 +10,15 @@
 #include <fstream>
 #include <iterator>
 
-#include "dialog_keys.h"
 #include "platform/std/units.h"
 #include "storage/default_settings.h"
+#include "tests/support/qt/dialog_keys.h"
+#include "tests/support/qt/window_fixture.h"
 #include "ui/frm_new_game.h"
 #include "ui/frm_options.h"
-#include "ui/name_combo_box.h"
-#include "ui/setup_option_groups.h"
-#include "ui/vb_label.h"
-#include "window_fixture.h"
+#include "ui/widgets/name_combo_box.h"
+#include "ui/widgets/setup_option_groups.h"
+#include "ui/widgets/vb_label.h"
 
 namespace talvo {
 namespace {

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "storage/player_record.h"
-#include "ui/svg_picture.h"
-#include "ui/vb_label.h"
-#include "window_fixture.h"
+#include "tests/support/qt/window_fixture.h"
+#include "ui/widgets/svg_picture.h"
+#include "ui/widgets/vb_label.h"
 
 namespace talvo {
 namespace {

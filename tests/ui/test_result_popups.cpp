@@ -7,11 +7,11 @@
 #include <QTest>
 
 #include "platform/qt/vb_color.h"
+#include "tests/support/qt/window_fixture.h"
 #include "ui/frm_concentration.h"
 #include "ui/result_popup_dialog.h"
-#include "ui/svg_picture.h"
-#include "ui/vb_label.h"
-#include "window_fixture.h"
+#include "ui/widgets/svg_picture.h"
+#include "ui/widgets/vb_label.h"
 
 namespace talvo {
 namespace {

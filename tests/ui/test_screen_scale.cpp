@@ -15,12 +15,12 @@
 #include "core/colors.h"
 #include "core/result_popups.h"
 #include "platform/qt/vb_color.h"
+#include "tests/support/qt/window_fixture.h"
 #include "ui/frm_help.h"
 #include "ui/frm_statistics.h"
-#include "ui/svg_picture.h"
-#include "ui/vb_label.h"
+#include "ui/widgets/svg_picture.h"
+#include "ui/widgets/vb_label.h"
 #include "ui/window_placement.h"
-#include "window_fixture.h"
 
 namespace talvo {
 namespace {

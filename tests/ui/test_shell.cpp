@@ -14,10 +14,10 @@
 #include <sstream>
 
 #include "platform/std/units.h"
+#include "tests/support/qt/window_fixture.h"
 #include "ui/result_popup_dialog.h"
-#include "ui/vb_label.h"
+#include "ui/widgets/vb_label.h"
 #include "ui/window_placement.h"
-#include "window_fixture.h"
 
 namespace talvo {
 namespace {

@@ -6,9 +6,9 @@
 #include <QDialog>
 #include <QPixmapCache>
 
-#include "ui/program_icon.h"
-#include "ui/svg_picture.h"
-#include "window_fixture.h"
+#include "tests/support/qt/window_fixture.h"
+#include "ui/look/program_icon.h"
+#include "ui/widgets/svg_picture.h"
 
 namespace talvo {
 namespace {

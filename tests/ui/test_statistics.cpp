@@ -16,15 +16,15 @@
 #include <iterator>
 #include <limits>
 
-#include "../support/comma_decimal_locale.h"
 #include "platform/std/units.h"
+#include "tests/support/comma_decimal_locale.h"
+#include "tests/support/qt/window_fixture.h"
 #include "ui/frm_help.h"
 #include "ui/frm_statistics.h"
 #include "ui/program_language.h"
-#include "ui/svg_picture.h"
-#include "ui/vb_label.h"
+#include "ui/widgets/svg_picture.h"
+#include "ui/widgets/vb_label.h"
 #include "ui/window_placement.h"
-#include "window_fixture.h"
 
 namespace talvo {
 namespace {

@@ -13,13 +13,14 @@
 #include <algorithm>
 #include <chrono>
 
-#include "fake_window_manager.h"
 #include "platform/std/units.h"
+#include "tests/support/qt/fake_placement_clock.h"
+#include "tests/support/qt/fake_window_manager.h"
+#include "tests/support/qt/window_fixture.h"
 #include "ui/frm_about.h"
 #include "ui/frm_new_game.h"
 #include "ui/result_popup_dialog.h"
 #include "ui/window_placement.h"
-#include "window_fixture.h"
 
 namespace talvo {
 namespace {
@@ -75,6 +76,7 @@ struct WindowManagerWord : testing::WindowFixture {
     }
 
     testing::FakeWindowManager windowManager;
+    testing::FakePlacementClock clock;
 };
 
 TEST_F(WindowManagerWord, TheMainWindowShowsCentredWithTheFrameForetold) {
@@ -162,7 +164,7 @@ TEST_F(WindowManagerWord, APlacingAgainThatDoesNotComeInTimeIsDropped) {
         auto* dialog = qobject_cast<frmNewGame*>(modal);
         ASSERT_NE(dialog, nullptr);
         const QPoint placed = dialog->geometry().topLeft();
-        QTest::qWait(static_cast<int>(kPlaceAgainPatience.count()) + 200);
+        clock.Advance(kPlaceAgainPatience + std::chrono::milliseconds(1));
         windowManager.Publish(*dialog, kDialogFrame);
         QTest::qWait(50);
         EXPECT_EQ(dialog->geometry().topLeft(), placed);
@@ -231,26 +233,27 @@ TEST_F(WindowManagerWord, TheKeyboardComesBackAfterADialogAndAfterAMessageBox) {
 // pop-up twice), and it does not wait for ever for a main window that never
 // becomes active again.
 TEST_F(WindowManagerWord, APopUpRightAfterAnotherWaitsForTheMainWindowForAMomentOnly) {
-    using Clock = std::chrono::steady_clock;
     windowManager.answer = kDialogFrame;
     const PopupMessage message = ResultPopupMessage(ResultPopup::MatchNo, state);
 
-    Clock::time_point firstClosed;
-    Clock::time_point secondShown;
+    PlacementTime firstClosed;
+    PlacementTime secondShown;
     WhenModalOpens([&](QWidget* modal) {
         qobject_cast<ResultPopupDialog*>(modal)->okButton()->click();
-        firstClosed = Clock::now();
+        firstClosed = clock.Now();
     });
     window->ShowResultPopup(ResultPopup::MatchNo, message);
     WhenModalOpens([&](QWidget* modal) {
-        secondShown = Clock::now();
+        secondShown = clock.Now();
         qobject_cast<ResultPopupDialog*>(modal)->okButton()->click();
     });
     window->ShowResultPopup(ResultPopup::MatchNo, message);
-    EXPECT_GE(secondShown - firstClosed, std::chrono::milliseconds(400));
+    EXPECT_GE(secondShown - firstClosed, kSettleAfterModal);
+    EXPECT_LT(secondShown - firstClosed, kSettleAfterModal + 2 * kWaitStep);
 
-    // Another program's window keeps the keyboard: the pop-up still comes.
-    QTest::qWait(500);
+    // Another program's window keeps the keyboard: the pop-up still comes,
+    // once the patience has run out.
+    clock.Advance(kSettleAfterModal);
     QWidget other;
     other.resize(100, 100);
     other.show();
@@ -260,10 +263,12 @@ TEST_F(WindowManagerWord, APopUpRightAfterAnotherWaitsForTheMainWindowForAMoment
         shown = true;
         qobject_cast<ResultPopupDialog*>(modal)->okButton()->click();
     });
-    const Clock::time_point asked = Clock::now();
+    const PlacementTime asked = clock.Now();
+    const int pausesBefore = clock.pauses;
     window->ShowResultPopup(ResultPopup::MatchNo, message);
     EXPECT_TRUE(shown);
-    EXPECT_LT(Clock::now() - asked, std::chrono::seconds(3));
+    EXPECT_GE(clock.Now() - asked, kOwnerActivationPatience);
+    EXPECT_EQ(clock.pauses - pausesBefore, kOwnerActivationPatience / kWaitStep);
 }
 
 }  // namespace
