@@ -15,7 +15,9 @@ namespace talvo {
 // And the caption of an option button starts 4 pixels after its round box, as
 // on the classic desktop the windows were designed for, rather than 6: the
 // grid choices of the New Game and Options dialogs are 45 pixels wide, and
-// their captions need that room.
+// their captions need that room. A menu command that can be ticked shows a
+// tick while it is ticked and nothing while it is not, as the classic
+// desktop's menus do, rather than an empty box.
 class ProgramStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -26,6 +28,8 @@ public:
                        const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
 };
 
 }  // namespace talvo

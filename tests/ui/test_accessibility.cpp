@@ -323,33 +323,45 @@ TEST_F(Accessibility, CheatModeAndTheScoresAreSaidAndF10OpensTheFileMenu) {
     EXPECT_EQ(window->menuBar()->activeAction()->menu()->objectName(), "mnuFile");
 }
 
-// A menu command says its shortcut key, and one that can be ticked whether it
-// is.
+// A menu title says the key that opens it, a menu command its access letter,
+// the keys that reach it from the window and its shortcut key, and one that
+// can be ticked whether it is; a command of the right-click menu its letter.
 TEST_F(Accessibility, MenuCommandsSayTheirKeysAndCheatModeItsState) {
     const struct {
         const char* action;
         const char* name;
-        const char* binding;
+        const char* binding;  // mnemonic;full path;accelerator
     } kCommands[] = {
-        {"mnuFileNewGame", "New Game...", "F5"},
-        {"mnuFileOptions", "Options...", "<Control>o"},
-        {"mnuFilePrint", "Print", "<Control>p"},
-        {"mnuFileExit", "Exit", "<Control>q"},
-        {"mnuViewStatistics", "Statistics...", "F9"},
-        {"mnuViewCheatMode", "Cheat Mode", "F12"},
-        {"mnuHelpContents", "Contents...", "F1"},
-        {"mnuHelpAbout", "About Concentration...", ""},
+        {"mnuFile", "File", "<Alt>f;;"},
+        {"mnuView", "View", "<Alt>v;;"},
+        {"mnuHelp", "Help", "<Alt>h;;"},
+        {"mnuFileNewGame", "New Game...", "n;<Alt>f:n;F5"},
+        {"mnuFileOptions", "Options...", "o;<Alt>f:o;<Control>o"},
+        {"mnuFilePrint", "Print", "p;<Alt>f:p;<Control>p"},
+        {"mnuFileExit", "Exit", "x;<Alt>f:x;<Control>q"},
+        {"mnuViewStatistics", "Statistics...", "s;<Alt>v:s;F9"},
+        {"mnuViewCheatMode", "Cheat Mode", "m;<Alt>v:m;F12"},
+        {"mnuHelpContents", "Contents...", "c;<Alt>h:c;F1"},
+        {"mnuHelpAbout", "About Concentration...", "a;<Alt>h:a;"},
+        {"mnuAllNewGame", "New Game...", "n;;"},
+        {"mnuAllCheatMode", "Cheat Mode", "m;;"},
+        {"mnuAllContents", "Help Contents...", "c;;"},
     };
     for (const auto& command : kCommands) {
-        QAccessibleInterface* item =
-            QAccessible::queryAccessibleInterface(window->menuAction(command.action));
+        QAction* action = window->menuAction(command.action);
+        if (action == nullptr) {
+            const auto* menu = window->findChild<QMenu*>(command.action);
+            ASSERT_NE(menu, nullptr) << command.action;
+            action = menu->menuAction();
+        }
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action);
         ASSERT_NE(item, nullptr) << command.action;
         EXPECT_EQ(item->role(), QAccessible::MenuItem) << command.action;
         EXPECT_EQ(item->text(QAccessible::Name), command.name);
-        const QStringList bindings = item->actionInterface()->keyBindingsForAction(
-            QAccessibleActionInterface::pressAction());
-        EXPECT_EQ(bindings.join(u';'),
-                  *command.binding ? QStringLiteral(";;") + command.binding : QString())
+        const QStringList actions = item->actionInterface()->actionNames();
+        ASSERT_FALSE(actions.isEmpty()) << command.action;
+        EXPECT_EQ(item->actionInterface()->keyBindingsForAction(actions.front()).join(u';'),
+                  command.binding)
             << command.action;
     }
     QAccessibleInterface* cheat =

@@ -29,6 +29,23 @@ QString WithoutAccessMarks(const QString& caption) {
     return plain;
 }
 
+// The access letter of a caption ("&New Game..." gives "n", "ファイル(&F)"
+// "f"), in lower case as the desktop's accessibility writes keys; empty when
+// the caption has none.
+QString AccessLetter(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&')) {
+            continue;
+        }
+        if (caption.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption.at(i + 1).toLower();
+    }
+    return {};
+}
+
 // A shortcut as the desktop's accessibility writes key bindings: "<Control>o",
 // "F5".
 QString AsDesktopBinding(const QKeySequence& shortcut) {
@@ -168,10 +185,32 @@ public:
             }
         }
     }
-    // As "mnemonic;full path;accelerator": the accelerator is the shortcut.
+    // As "mnemonic;full path;accelerator", the desktop's form: a menu title
+    // of the menu bar opens with Alt and its letter ("<Alt>f;;"); a command
+    // with its letter once its menu shows, with the keys that reach it from
+    // the window ("n;<Alt>f:n;F5"), and with its shortcut key. A command of
+    // the right-click menu has its letter alone: no key opens that menu.
     QStringList keyBindingsForAction(const QString&) const override {
+        const QString letter = AccessLetter(action_->text());
+        if (qobject_cast<QMenuBar*>(owner_) != nullptr) {
+            return letter.isEmpty()
+                       ? QStringList()
+                       : QStringList{QStringLiteral("<Alt>") + letter, QString(), QString()};
+        }
+        QString path;
+        if (auto* menu = qobject_cast<QMenu*>(owner_); menu != nullptr && !letter.isEmpty()) {
+            for (QObject* associated : menu->menuAction()->associatedObjects()) {
+                const QString title = AccessLetter(menu->menuAction()->text());
+                if (qobject_cast<QMenuBar*>(associated) != nullptr && !title.isEmpty()) {
+                    path = QStringLiteral("<Alt>%1:%2").arg(title, letter);
+                }
+            }
+        }
         const QString shortcut = AsDesktopBinding(action_->shortcut());
-        return shortcut.isEmpty() ? QStringList() : QStringList{QString(), QString(), shortcut};
+        if (letter.isEmpty() && shortcut.isEmpty()) {
+            return {};
+        }
+        return {letter, path, shortcut};
     }
 
 private:

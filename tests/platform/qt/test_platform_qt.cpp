@@ -2,9 +2,11 @@
 // character columns.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLocale>
+#include <QMenu>
 #include <QPainter>
 #include <QPalette>
 
@@ -13,6 +15,7 @@
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/general_date.h"
+#include "platform/qt/program_style.h"
 #include "platform/qt/tabbed_text.h"
 #include "platform/qt/vb_color.h"
 
@@ -36,6 +39,26 @@ TEST(PlatformQt, DesignFontsMapToALinuxSansSerifAtTheirSize) {
     EXPECT_EQ(DesignFont("Microsoft Sans Serif", 8.25).pixelSize(), 11);
     EXPECT_EQ(PointsToPixels(46), 61);
     EXPECT_EQ(PointsToPixels(12), 16);
+}
+
+// A menu command that can be ticked shows nothing in the tick column while it
+// is not ticked, as a command that cannot be ticked, and a tick while it is.
+TEST(PlatformQt, AMenuCommandShowsATickOnlyWhileTicked) {
+    ProgramStyle style;
+    QMenu menu;
+    menu.setStyle(&style);
+    QAction* plain = menu.addAction(QStringLiteral("Plain"));
+    QAction* tickable = menu.addAction(QStringLiteral("Ticked"));
+    tickable->setCheckable(true);
+    menu.adjustSize();
+    // The row's first 16 pixels, inside the menu's frame.
+    const auto tickColumn = [&menu](QAction* action) {
+        const QRect row = menu.actionGeometry(action).adjusted(0, 2, 0, -2);
+        return menu.grab(QRect(row.left(), row.top(), 16, row.height())).toImage();
+    };
+    EXPECT_EQ(tickColumn(tickable), tickColumn(plain));
+    tickable->setChecked(true);
+    EXPECT_NE(tickColumn(tickable), tickColumn(plain));
 }
 
 TEST(PlatformQt, TabbedTextStartsItemsAtTheirColumns) {
