@@ -50,13 +50,25 @@ public:
 
 signals:
     // The window manager has published the frame it draws (or will draw)
-    // round the window: the widths of its left, top, right and bottom parts.
+    // round the window: the widths of its left, top, right and bottom parts,
+    // in logical pixels.
     void FramePublished(QWindow* window, QMargins frame);
 
 protected:
     // Makes `windowManager` the one that Current() gives while it lives
     // (nullptr goes back to the session's own).
     static void Install(WindowManager* windowManager);
+
+    // Tells FramePublished, from the event loop, of a frame the window manager
+    // gives in its own pixels, the screen's device pixels: converted into the
+    // toolkit's logical pixels with the window's device pixel ratio (from
+    // Xft.dpi, QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS), the pixels every
+    // place of the program is in.
+    void PublishDeviceFrame(QWindow& window, QMargins deviceFrame);
 };
+
+// A frame in device pixels in the toolkit's logical pixels at the given device
+// pixel ratio, each width rounded to the nearest pixel.
+QMargins LogicalFrame(QMargins deviceFrame, qreal devicePixelRatio);
 
 }  // namespace talvo

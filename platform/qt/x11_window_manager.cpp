@@ -169,7 +169,7 @@ bool X11WindowManager::RequestFrame(QWindow& window) {
     const xcb_window_t id = XcbWindow(window);
     const std::string kind = KindOf(id);
     if (const auto known = framesByKind_.find(kind); known != framesByKind_.end()) {
-        Publish(window, known->second);
+        PublishDeviceFrame(window, known->second);
         return true;
     }
     const bool takesRequests = Supports(Atom(kRequestFrameExtents));
@@ -233,19 +233,6 @@ void X11WindowManager::MapTwin(QWindow& window, const std::string& kind) {
     xcb_flush(connection_);
 }
 
-void X11WindowManager::Publish(QWindow& window, QMargins frame) {
-    // The news waits until Qt has handled the event too: the program places
-    // windows from Qt's event loop, not from inside its X events.
-    QMetaObject::invokeMethod(
-        this,
-        [this, published = QPointer<QWindow>(&window), frame] {
-            if (published != nullptr) {
-                emit FramePublished(published, frame);
-            }
-        },
-        Qt::QueuedConnection);
-}
-
 bool X11WindowManager::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t") {
         return false;
@@ -270,7 +257,7 @@ bool X11WindowManager::nativeEventFilter(const QByteArray& eventType, void* mess
     if (const auto twin = twins_.find(property->window); twin != twins_.end()) {
         framesByKind_[twin->second.kind] = frame;
         if (twin->second.window != nullptr) {
-            Publish(*twin->second.window, frame);
+            PublishDeviceFrame(*twin->second.window, frame);
         }
         xcb_destroy_window(connection_, twin->first);
         xcb_flush(connection_);
@@ -286,7 +273,7 @@ bool X11WindowManager::nativeEventFilter(const QByteArray& eventType, void* mess
         if (awaitingAnswer_.erase(property->window) == 0) {
             framesByKind_[KindOf(property->window)] = frame;
         }
-        Publish(*window, frame);
+        PublishDeviceFrame(*window, frame);
         break;
     }
     return false;

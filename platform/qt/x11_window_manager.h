@@ -16,8 +16,9 @@ struct xcb_connection_t;
 namespace talvo {
 
 // The X11 window manager, as the program hears it on its own connection to
-// the X server: the frames it publishes (_NET_FRAME_EXTENTS), who has the
-// keyboard, and the mouse buttons.
+// the X server: the frames it publishes (_NET_FRAME_EXTENTS, in the screen's
+// device pixels, handed on in logical pixels), who has the keyboard, and the
+// mouse buttons.
 //
 // The frame of a window not yet mapped comes from the first of:
 // - the frame the window manager drew round a window of the same kind (the
@@ -69,14 +70,14 @@ private:
     std::string KindOf(std::uint32_t window) const;
     bool IsNormal(std::uint32_t window) const;
     void MapTwin(QWindow& window, const std::string& kind);
-    void Publish(QWindow& window, QMargins frame);
 
     xcb_connection_t* connection_;
     // The atoms the program uses, asked for at once and read when first
     // needed.
     std::array<unsigned, kAtomCount> atomCookies_{};
     mutable std::array<std::uint32_t, kAtomCount> atoms_{};
-    // The frames drawn round each kind of window so far.
+    // The frames drawn round each kind of window so far, in device pixels, as
+    // the window manager gives them.
     std::map<std::string, QMargins> framesByKind_;
     // Windows whose next frame is only the window manager's foretelling.
     std::set<std::uint32_t> awaitingAnswer_;

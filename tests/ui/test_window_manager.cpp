@@ -25,11 +25,20 @@
 namespace talvo {
 namespace {
 
-// The frames the tests' window manager draws: one round the main window, with
-// a title bar 7 pixels taller than the designed one, and another round the
-// dialogs.
-const QMargins kMainFrame(5, 30, 5, 5);
-const QMargins kDialogFrame(3, 26, 3, 3);
+// The frames the tests' window manager draws, in logical pixels: one round
+// the main window, with a title bar 7 pixels taller than the designed one, and
+// another round the dialogs. The window manager gives them in device pixels:
+// the program runs at scale 1 in ui_tests and at 1.5 and 2 in ui_scale_tests,
+// and places every window at the same logical place at each.
+const QMargins kMainFrame(6, 30, 6, 6);
+const QMargins kDialogFrame(4, 26, 4, 4);
+
+// A frame in the screen's device pixels.
+QMargins Device(QMargins logical) {
+    const qreal ratio = qApp->devicePixelRatio();
+    return {qRound(logical.left() * ratio), qRound(logical.top() * ratio),
+            qRound(logical.right() * ratio), qRound(logical.bottom() * ratio)};
+}
 
 // Counts the moves of a window once it is on the screen.
 class MoveCounter : public QObject {
@@ -48,7 +57,7 @@ protected:
 
 struct WindowManagerWord : testing::WindowFixture {
     void SetUp() override {
-        windowManager.answer = kMainFrame;
+        windowManager.answer = Device(kMainFrame);
         WindowFixture::SetUp();
     }
 
@@ -89,14 +98,14 @@ TEST_F(WindowManagerWord, TheMainWindowShowsCentredWithTheFrameForetold) {
     // Framed as foretold: nothing moves.
     MoveCounter moves(*window);
     const QRect placed = window->geometry();
-    windowManager.Publish(*window, kMainFrame);
+    windowManager.Publish(*window, Device(kMainFrame));
     QTest::qWait(20);
     EXPECT_EQ(window->geometry(), placed);
     EXPECT_EQ(moves.moves, 0);
 }
 
 TEST_F(WindowManagerWord, ADialogShowsOnceWhereItBelongsWithItsOwnFrameForetold) {
-    windowManager.answer = kDialogFrame;
+    windowManager.answer = Device(kDialogFrame);
     bool seen = false;
     WhenModalOpens([&](QWidget* modal) {
         seen = true;
@@ -106,7 +115,7 @@ TEST_F(WindowManagerWord, ADialogShowsOnceWhereItBelongsWithItsOwnFrameForetold)
         EXPECT_EQ(about->geometry().topLeft(), DialogClientAt(*about, 1360, kDialogFrame));
         // Framed as foretold: it does not move.
         MoveCounter moves(*about);
-        windowManager.Publish(*about, kDialogFrame);
+        windowManager.Publish(*about, Device(kDialogFrame));
         QTest::qWait(20);
         EXPECT_EQ(moves.moves, 0);
         about->okButton()->click();
@@ -146,7 +155,7 @@ TEST_F(WindowManagerWord, WithoutAnAnswerADialogIsPlacedAgainOnceFramed) {
         auto* dialog = qobject_cast<frmNewGame*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->geometry().topLeft(), DialogClientAt(*dialog, 800, kMainFrame));
-        windowManager.Publish(*dialog, kDialogFrame);
+        windowManager.Publish(*dialog, Device(kDialogFrame));
         EXPECT_TRUE(QTest::qWaitFor([&] {
             return dialog->geometry().topLeft() == DialogClientAt(*dialog, 800, kDialogFrame);
         }));
@@ -165,7 +174,7 @@ TEST_F(WindowManagerWord, APlacingAgainThatDoesNotComeInTimeIsDropped) {
         ASSERT_NE(dialog, nullptr);
         const QPoint placed = dialog->geometry().topLeft();
         clock.Advance(kPlaceAgainPatience + std::chrono::milliseconds(1));
-        windowManager.Publish(*dialog, kDialogFrame);
+        windowManager.Publish(*dialog, Device(kDialogFrame));
         QTest::qWait(50);
         EXPECT_EQ(dialog->geometry().topLeft(), placed);
         dialog->cmdCancel()->click();
@@ -233,7 +242,7 @@ TEST_F(WindowManagerWord, TheKeyboardComesBackAfterADialogAndAfterAMessageBox) {
 // pop-up twice), and it does not wait for ever for a main window that never
 // becomes active again.
 TEST_F(WindowManagerWord, APopUpRightAfterAnotherWaitsForTheMainWindowForAMomentOnly) {
-    windowManager.answer = kDialogFrame;
+    windowManager.answer = Device(kDialogFrame);
     const PopupMessage message = ResultPopupMessage(ResultPopup::MatchNo, state);
 
     PlacementTime firstClosed;

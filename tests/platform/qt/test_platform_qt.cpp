@@ -18,6 +18,7 @@
 #include "platform/qt/program_style.h"
 #include "platform/qt/tabbed_text.h"
 #include "platform/qt/vb_color.h"
+#include "platform/qt/window_manager.h"
 
 namespace talvo {
 namespace {
@@ -59,6 +60,23 @@ TEST(PlatformQt, AMenuCommandShowsATickOnlyWhileTicked) {
     EXPECT_EQ(tickColumn(tickable), tickColumn(plain));
     tickable->setChecked(true);
     EXPECT_NE(tickColumn(tickable), tickColumn(plain));
+}
+
+// What a window manager gives in device pixels, in logical pixels at the
+// screen scales of today's screens, each width rounded to the nearest pixel.
+TEST(PlatformQt, FramesInDevicePixelsBecomeLogicalPixels) {
+    const struct {
+        qreal ratio;
+        QMargins device;
+        QMargins logical;
+    } cases[] = {
+        {1, {4, 23, 4, 4}, {4, 23, 4, 4}},   {1.25, {5, 37, 5, 5}, {4, 30, 4, 4}},
+        {1.5, {6, 37, 6, 6}, {4, 25, 4, 4}}, {2, {0, 74, 0, 0}, {0, 37, 0, 0}},
+        {2, {9, 61, 9, 9}, {5, 31, 5, 5}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LogicalFrame(c.device, c.ratio), c.logical) << c.ratio;
+    }
 }
 
 TEST(PlatformQt, TabbedTextStartsItemsAtTheirColumns) {

@@ -2,7 +2,6 @@
 
 #include <QMargins>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -22,7 +21,8 @@ public:
     ~FakeWindowManager() override { Install(nullptr); }
 
     // Requests for a frame before mapping: taken or not; answered with
-    // `answer` from the event loop, or never when it holds no frame.
+    // `answer` from the event loop, or never when it holds no frame. Frames
+    // are in the screen's device pixels, as a window manager gives them.
     bool takesFrameRequests = true;
     std::optional<QMargins> answer;
     struct FrameRequest {
@@ -37,19 +37,15 @@ public:
         }
         frameRequests.push_back({&window, window.isVisible()});
         if (answer) {
-            QTimer::singleShot(0, this,
-                               [this, window = QPointer<QWindow>(&window), frame = *answer] {
-                                   if (window != nullptr) {
-                                       emit FramePublished(window, frame);
-                                   }
-                               });
+            PublishDeviceFrame(window, *answer);
         }
         return true;
     }
 
-    // The window manager frames a window (or changes its frame) and says so.
-    void Publish(QWidget& window, QMargins frame) {
-        emit FramePublished(window.windowHandle(), frame);
+    // The window manager frames a window (or changes its frame) and says so,
+    // in device pixels.
+    void Publish(QWidget& window, QMargins deviceFrame) {
+        PublishDeviceFrame(*window.windowHandle(), deviceFrame);
     }
 
     // The keyboard: which window the window manager sends it to, and whether
