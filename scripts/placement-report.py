@@ -4,9 +4,11 @@ window managers' own events tell it.
 
     scripts/placement-report.py [--starts N] [--game PATH] [WINDOW_MANAGER...]
 
-For each window manager (openbox, xfwm4, kwin_x11, mutter, metacity by
-default; each must be installed) and each of N starts (10 by default), the
-game runs on a 1280 x 1024 X server of its own (Xvfb) from a fresh folder; F5,
+For each window manager (openbox, xfwm4 with its compositor on, kwin_x11,
+mutter, metacity by default; each must be installed; any that
+scripts/lib/x_session.py starts, by its name there) and each of N starts (10 by
+default), the game runs on a 1280 x 1024 X server of its own (Xvfb, in a
+session of its own with a session bus) from a fresh folder; F5,
 Ctrl+O and Help > About open New Game, Options and About, and Esc closes them.
 Meanwhile `xev -root -event substructure` records what the window manager does
 with the frames it puts round the game's windows. A window passes when its
@@ -17,7 +19,7 @@ the designed 23 pixels), and never moved afterwards. Then F5 and Enter deal a
 4 X 4 game and two squares are clicked: the first result pop-up must appear
 once, where it belongs, and below the board (its top at or below the bottom of
 the last row of squares). Needs xvfb, xdotool,
-x11-utils and dbus (dbus-run-session); the game is build/app/TalvoConcentration
+x11-utils and dbus-daemon; the game is build/app/TalvoConcentration
 unless --game names another.
 """
 
@@ -30,13 +32,10 @@ import sys
 import tempfile
 import time
 
-WINDOW_MANAGERS = {
-    "openbox": ["openbox", "--sm-disable"],
-    "xfwm4": ["xfwm4", "--sm-client-disable"],
-    "kwin_x11": ["kwin_x11", "--replace"],
-    "mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
-    "metacity": ["metacity", "--replace", "--sm-disable"],
-}
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
+from x_session import WINDOW_MANAGERS, XSession  # noqa: E402
+
+MANAGERS = ["openbox", "xfwm4_compositing", "kwin_x11", "mutter", "metacity"]
 SCREEN = (1280, 1024)
 MAIN = " Talvo Concentration"
 # Title, the keys that open it from the main window, its offset below the main
@@ -161,31 +160,14 @@ def client_places(size, history, extents):
     return places
 
 
-def one_start(manager, game, scratch, display_number):
-    display = dict(os.environ, DISPLAY=f":{display_number}")
-    for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"):
-        display.pop(name, None)
-    processes = []
+def one_start(manager, game, scratch):
     results = {}
-    try:
-        processes.append(subprocess.Popen(
-            ["Xvfb", f":{display_number}", "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-             "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        if not wait_for(lambda: run("xdotool", "getdisplaygeometry", env=display).returncode == 0):
-            raise RuntimeError("Xvfb did not start")
-        home = os.path.join(scratch, "home")
-        os.makedirs(home, exist_ok=True)
-        wm_env = dict(display, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
-        processes.append(subprocess.Popen(["dbus-run-session", "--"] + WINDOW_MANAGERS[manager],
-                                          env=wm_env,
-                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        if not wait_for(lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
-                                                     env=display).stdout, 20):
-            raise RuntimeError(f"{manager} did not take the screen")
+    with XSession(manager, screen=SCREEN) as session:
+        display = session.env
         time.sleep(1.0)  # until the window manager has settled
-        log = open(os.path.join(scratch, "xev.log"), "w")
-        processes.append(subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
-                                          env=display, stdout=log, stderr=subprocess.DEVNULL))
+        with open(os.path.join(scratch, "xev.log"), "w") as log:
+            session.spawn(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
+                          stdout=log, stderr=subprocess.DEVNULL)
         time.sleep(0.3)
         folder = os.path.join(scratch, "game")
         shutil.rmtree(folder, ignore_errors=True)
@@ -194,8 +176,8 @@ def one_start(manager, game, scratch, display_number):
             source = os.path.join(os.path.dirname(game), file)
             if os.path.exists(source):
                 shutil.copy2(source, folder)
-        processes.append(subprocess.Popen([os.path.join(folder, "TalvoConcentration")], env=display,
-                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        session.spawn([os.path.join(folder, "TalvoConcentration")],
+                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         main = wait_for(lambda: window_named(MAIN, display))
         if main is None:
             raise RuntimeError("the main window did not open")
@@ -250,14 +232,6 @@ def one_start(manager, game, scratch, display_number):
                         time.sleep(0.8)
         results[MAIN + " frame"] = frame_extents(main, display)
         time.sleep(0.3)
-    finally:
-        for process in reversed(processes):
-            process.terminate()
-        for process in reversed(processes):
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
     if os.environ.get("TALVO_PLACEMENT_LOGS"):
         shutil.copy(os.path.join(scratch, "xev.log"),
                     os.path.join(os.environ["TALVO_PLACEMENT_LOGS"], f"{manager}-{time.time():.0f}.log"))
@@ -313,8 +287,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--starts", type=int, default=10)
     parser.add_argument("--game", default="build/app/TalvoConcentration")
-    parser.add_argument("managers", nargs="*", default=list(WINDOW_MANAGERS))
+    parser.add_argument("managers", nargs="*", default=MANAGERS)
     arguments = parser.parse_args()
+    for manager in arguments.managers:
+        if manager not in WINDOW_MANAGERS:
+            parser.error(f"unknown window manager {manager}: one of {', '.join(WINDOW_MANAGERS)}")
     game = os.path.abspath(arguments.game)
     failures = 0
     for manager in arguments.managers:
@@ -322,8 +299,7 @@ def main():
         for start in range(arguments.starts):
             with tempfile.TemporaryDirectory() as scratch:
                 try:
-                    histories, frames = one_start(manager, game, scratch,
-                                                  300 + (os.getpid() + start) % 600)
+                    histories, frames = one_start(manager, game, scratch)
                     verdicts = judge(histories, frames)
                 except RuntimeError as error:
                     verdicts = {"start": (False, str(error))}

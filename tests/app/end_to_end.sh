@@ -15,105 +15,47 @@
 # fixed records (87 bytes) and the default settings (FF FF 04 00 03 00). The
 # next starts only open the main window, Help and Statistics and measure them,
 # since a place that depends on timing shows in some starts only.
-# Usage: end_to_end.sh <path of TalvoConcentration> <openbox | xfwm4 | none>
+# Usage: end_to_end.sh <path of TalvoConcentration> <window manager>
+# where the window manager is one that scripts/lib/x_session.py starts (openbox,
+# xfwm4, xfwm4_compositing, none...): the script runs itself once more inside a
+# session of its own with it (an X server, the window manager, a session bus
+# and a scratch home).
 set -uo pipefail
 
 game_built=$1
 window_manager=$2
 starts=${TALVO_E2E_STARTS:-3}
-case $window_manager in
-    openbox) wm_command=(openbox --sm-disable) ;;
-    xfwm4) wm_command=(xfwm4 --compositor=off --sm-client-disable) ;;
-    none) wm_command=() ;;
-    *)
-        echo "FAIL: unknown window manager $window_manager"
-        exit 1
-        ;;
-esac
-for tool in Xvfb xdotool xwininfo xprop dbus-run-session ${wm_command[0]:-}; do
+x_session=$(cd "$(dirname "$0")/../.." && pwd)/scripts/lib/x_session.py
+if [ -z "${TALVO_E2E_IN_SESSION:-}" ]; then
+    TALVO_E2E_IN_SESSION=1 exec python3 "$x_session" --window-manager "$window_manager" \
+        -- bash "$0" "$@"
+fi
+for tool in xdotool xwininfo xprop; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "FAIL: $tool is not installed (scripts/install-deps.sh installs it)"
         exit 1
     fi
 done
-# A session bus of its own, which Xfce's window manager needs for its settings.
-if [ -z "${TALVO_E2E_OWN_BUS:-}" ]; then
-    TALVO_E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
 
 scratch=$(mktemp -d)
-xvfb_pid=
-wm_pid=
 game_pid=
 cleanup() {
-    # Only the processes this test started, by their ids.
+    # Only the game this test started, by its id; the session ends the rest.
     [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null
-    [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null
     [ -z "$game_pid" ] || wait "$game_pid" 2>/dev/null
-    [ -z "$wm_pid" ] || wait "$wm_pid" 2>/dev/null
-    [ -z "$xvfb_pid" ] || wait "$xvfb_pid" 2>/dev/null
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-# The window manager keeps its settings in a home of its own.
-export HOME=$scratch XDG_CONFIG_HOME=$scratch/.config
 
 start_number=0
 fail() {
     echo "FAIL under $window_manager, start $start_number: $*"
-    if [ -n "${DISPLAY:-}" ] && [ -n "$xvfb_pid" ]; then
+    if [ -n "${DISPLAY:-}" ]; then
         echo "windows on the screen:"
         xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | sed 's/^/    /'
     fi
     [ ! -s "$scratch/game.err" ] || { echo "the game's standard error:"; sed 's/^/    /' "$scratch/game.err"; }
     exit 1
-}
-
-# A display number of our own: a high one that no server uses, so that other
-# X servers on the machine (and their fixed numbers) are left alone.
-start_xvfb() {
-    local first=$((200 + $$ % 500)) n
-    for ((n = first; n < first + 100; n++)); do
-        [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ] || continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        for _ in $(seq 100); do
-            if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            kill -0 "$xvfb_pid" 2>/dev/null || break  # the number was taken after all
-            sleep 0.1
-        done
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-        xvfb_pid=
-    done
-    return 1
-}
-
-# Starts the window manager and waits until it has taken the screen.
-start_window_manager() {
-    [ ${#wm_command[@]} -gt 0 ] || return 0
-    local try
-    # A window manager started the very moment the server is ready may not
-    # reach it yet: it is given three tries.
-    for try in 1 2 3; do
-        "${wm_command[@]}" >"$scratch/wm.log" 2>&1 &
-        wm_pid=$!
-        for _ in $(seq 100); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-            kill -0 "$wm_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill "$wm_pid" 2>/dev/null
-        wait "$wm_pid" 2>/dev/null
-        wm_pid=
-        sleep 0.5
-    done
-    cat "$scratch/wm.log"
-    return 1
 }
 
 # A pattern for xdotool that matches exactly this window title.
@@ -229,7 +171,7 @@ expect_fixed_border() {
     case $actions in
         *ACTION_RESIZE* | *ACTION_MAXIMIZE*) fail "\"$title\" can be resized or maximized: $actions" ;;
     esac
-    if [ "$window_manager" = xfwm4 ] && [[ $actions == *ACTION_MINIMIZE* ]]; then
+    if [[ $window_manager == xfwm4* ]] && [[ $actions == *ACTION_MINIMIZE* ]]; then
         fail "\"$title\" can be minimized: $actions"
     fi
 }
@@ -277,9 +219,6 @@ expect_over_main() {
     settled "$title"
     expect_at "$title" $((main_x + (main_w - W) / 2)) $((main_y + offset + taller))
 }
-
-start_xvfb || fail "no X server could be started"
-start_window_manager || fail "the window manager $window_manager did not start"
 
 # The game keeps its files beside its executable: a directory of its own.
 mkdir "$scratch/game"
