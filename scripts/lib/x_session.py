@@ -327,14 +327,22 @@ class XSession:
     def _start_accessibility_bus(self):
         """The desktop's accessibility bus, as a session with a screen reader
         has it, found through the session bus."""
-        launcher = next((path for path in ACCESSIBILITY_BUS_LAUNCHERS if os.access(path, os.X_OK)),
-                        None)
-        if launcher is None:
+        path = next((path for path in ACCESSIBILITY_BUS_LAUNCHERS if os.access(path, os.X_OK)),
+                    None)
+        if path is None:
             raise SessionError("at-spi-bus-launcher is not installed")
-        self.spawn([launcher, "--launch-immediately"])
-        if not wait_for(lambda: run(["dbus-send", "--session", "--print-reply",
-                                     "--dest=org.a11y.Bus", "/org/a11y/bus",
-                                     "org.a11y.Bus.GetAddress"], self.env).returncode == 0, 20):
+        launcher = self.spawn([path, "--launch-immediately"])
+        # Asked for its address before the launcher holds its name, the
+        # session bus would start a second launcher: first the name, without
+        # asking it.
+        holds_name = ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                      "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                      "string:org.a11y.Bus"]
+        wait_for(lambda: "true" in run(holds_name, self.env).stdout or launcher.poll() is not None,
+                 20)
+        address = run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                       "/org/a11y/bus", "org.a11y.Bus.GetAddress"], self.env)
+        if launcher.poll() is not None or address.returncode != 0:
             self.fail("the accessibility bus did not start")
 
 
