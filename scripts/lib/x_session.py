@@ -185,11 +185,14 @@ class XSession:
 
     def _start_x_server(self):
         """Xvfb picks a free display number itself and writes it to a pipe
-        once it takes connections: no guess that another server can take."""
+        once it takes connections: no guess that another server can take. It
+        does not reset when its last program leaves (as a probe before the
+        window manager does), which would drop a program that is connecting
+        at that moment."""
         numbers, announce = os.pipe()
         try:
             self.spawn(["Xvfb", "-displayfd", str(announce), "-screen", "0",
-                        f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp"],
+                        f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp", "-noreset"],
                        pass_fds=(announce,))
             os.close(announce)
             announce = None
@@ -394,19 +397,40 @@ def end_with_parent():
 
 
 def end(process, seconds=5):
-    """Ends a program this session started, and its process group."""
-    try:
-        os.killpg(process.pid, signal.SIGTERM)
-    except ProcessLookupError:
-        pass
+    """Ends a program the session started: the program first, so that it ends
+    its own helpers in its own way (mutter its XWayland, removing its lock
+    files), then what is left of its process group (the bus's services)."""
+    process.terminate()
     try:
         process.wait(seconds)
     except subprocess.TimeoutExpired:
-        try:
-            os.killpg(process.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
+        process.kill()
         process.wait()
+    if group_running(process.pid):
+        signal_group(process.pid, signal.SIGTERM)
+        if not wait_for(lambda: not group_running(process.pid), seconds):
+            signal_group(process.pid, signal.SIGKILL)
+
+
+def signal_group(group, signum):
+    try:
+        os.killpg(group, signum)
+    except ProcessLookupError:
+        pass
+
+
+def group_running(group):
+    """Whether a process of this process group still runs (not only waits to
+    be reaped)."""
+    for stat in glob.glob("/proc/[0-9]*/stat"):
+        try:
+            with open(stat) as file:
+                fields = file.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[2]) == group and fields[0] != "Z":
+            return True
+    return False
 
 
 class Stopped(Exception):
