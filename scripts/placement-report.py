@@ -32,6 +32,9 @@ import sys
 import tempfile
 import time
 
+# The session harness beside this script, imported without leaving compiled
+# files in the source folder.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 from x_session import WINDOW_MANAGERS, XSession  # noqa: E402
 
