@@ -292,9 +292,10 @@ def main():
     parser.add_argument("--game", default="build/app/TalvoConcentration")
     parser.add_argument("managers", nargs="*", default=MANAGERS)
     arguments = parser.parse_args()
+    known = [name for name in WINDOW_MANAGERS if name != "none"]
     for manager in arguments.managers:
-        if manager not in WINDOW_MANAGERS:
-            parser.error(f"unknown window manager {manager}: one of {', '.join(WINDOW_MANAGERS)}")
+        if manager not in known:
+            parser.error(f"unknown window manager {manager}: one of {', '.join(known)}")
     game = os.path.abspath(arguments.game)
     failures = 0
     for manager in arguments.managers:
