@@ -15,7 +15,7 @@ packages=(
     fonts-liberation fonts-dejavu-core fonts-noto-cjk
     locales
     appstream desktop-file-utils
-    xvfb xdotool x11-utils dbus-daemon at-spi2-core openbox xfwm4 libxcb1-dev
+    xvfb xdotool x11-utils dbus-daemon at-spi2-core openbox xfwm4 libxcb1-dev python3
     "$@"
 )
 

@@ -4,9 +4,11 @@ window managers' own events tell it.
 
     scripts/placement-report.py [--starts N] [--game PATH] [WINDOW_MANAGER...]
 
-For each window manager (openbox, xfwm4, kwin_x11, mutter, metacity by
-default; each must be installed) and each of N starts (10 by default), the
-game runs on a 1280 x 1024 X server of its own (Xvfb) from a fresh folder; F5,
+For each window manager (openbox, xfwm4 with its compositor on, kwin_x11,
+mutter, metacity by default; each must be installed; any that
+scripts/lib/x_session.py starts, by its name there) and each of N starts (10 by
+default), the game runs on a 1280 x 1024 X server of its own (Xvfb, in a
+session of its own with a session bus) from a fresh folder; F5,
 Ctrl+O and Help > About open New Game, Options and About, and Esc closes them.
 Meanwhile `xev -root -event substructure` records what the window manager does
 with the frames it puts round the game's windows. A window passes when its
@@ -17,7 +19,7 @@ the designed 23 pixels), and never moved afterwards. Then F5 and Enter deal a
 4 X 4 game and two squares are clicked: the first result pop-up must appear
 once, where it belongs, and below the board (its top at or below the bottom of
 the last row of squares). Needs xvfb, xdotool,
-x11-utils and dbus (dbus-run-session); the game is build/app/TalvoConcentration
+x11-utils and dbus-daemon; the game is build/app/TalvoConcentration
 unless --game names another.
 """
 
@@ -30,32 +32,50 @@ import sys
 import tempfile
 import time
 
-WINDOW_MANAGERS = {
-    "openbox": ["openbox", "--sm-disable"],
-    "xfwm4": ["xfwm4", "--sm-client-disable"],
-    "kwin_x11": ["kwin_x11", "--replace"],
-    "mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
-    "metacity": ["metacity", "--replace", "--sm-disable"],
-}
+# The session harness beside this script, imported without leaving compiled
+# files in the source folder.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
+from x_session import WINDOW_MANAGERS, XSession  # noqa: E402
+
+MANAGERS = ["openbox", "xfwm4_compositing", "kwin_x11", "mutter", "metacity"]
 SCREEN = (1280, 1024)
 MAIN = " Talvo Concentration"
+
+
+def design_places():
+    """The design's places of the windows and the board, as the game has
+    them: core/design_places.conf, NAME=VALUE a line."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "core",
+                        "design_places.conf")
+    places = {}
+    with open(path, encoding="utf-8") as conf:
+        for line in conf:
+            name, equals, value = line.strip().partition("=")
+            if equals and not name.startswith("#"):
+                places[name] = int(value)
+    return places
+
+
+PLACES = design_places()
 # Title, the keys that open it from the main window, its offset below the main
 # window's top in twips.
 DIALOGS = [
-    (" New Game", ["F5"], 800),
-    (" Options", ["ctrl+o"], 800),
-    (" About Talvo Concentration", ["alt+h", "a"], 1360),
+    (" New Game", ["F5"], PLACES["DIALOG_BELOW_MAIN_TOP_TWIPS"]),
+    (" Options", ["ctrl+o"], PLACES["DIALOG_BELOW_MAIN_TOP_TWIPS"]),
+    (" About Talvo Concentration", ["alt+h", "a"], PLACES["ABOUT_BELOW_MAIN_TOP_TWIPS"]),
 ]
 POPUP = (" Match = Yes", " Match = No")
-POPUP_OFFSET = 5600
-# The 4 X 4 board in the client area below the menu bar (450 pixels high):
-# squares 1 and 2 (62 pixels, 8 apart, the first at 140, 56), and the bottom
-# of the last row.
-SQUARES = [(140 + 31, 56 + 31), (210 + 31, 56 + 31)]
-BOARD_BOTTOM = 56 + 3 * 70 + 62
+POPUP_OFFSET = PLACES["POPUP_BELOW_MAIN_TOP_TWIPS"]
+# The 4 X 4 board in the client area below the menu bar: squares 1 and 2, and
+# the bottom of the last row.
+CLIENT_HEIGHT = PLACES["MAIN_CLIENT_HEIGHT_PIXELS"]
+SQUARE = (PLACES["BOARD_SIDE_PIXELS"] - 3 * PLACES["SQUARE_GAP_PIXELS"]) // 4
+SQUARES = [(PLACES["BOARD_LEFT_PIXELS"] + column * (SQUARE + PLACES["SQUARE_GAP_PIXELS"])
+            + SQUARE // 2, PLACES["BOARD_TOP_PIXELS"] + SQUARE // 2) for column in (0, 1)]
+BOARD_BOTTOM = PLACES["BOARD_TOP_PIXELS"] + 4 * SQUARE + 3 * PLACES["SQUARE_GAP_PIXELS"]
 DESIGNED_TOP = 23
 PIXELS_PER_TWIP = 1 / 15
-
 
 def run(*command, **kwargs):
     return subprocess.run(command, capture_output=True, text=True, **kwargs)
@@ -161,31 +181,14 @@ def client_places(size, history, extents):
     return places
 
 
-def one_start(manager, game, scratch, display_number):
-    display = dict(os.environ, DISPLAY=f":{display_number}")
-    for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"):
-        display.pop(name, None)
-    processes = []
+def one_start(manager, game, scratch):
     results = {}
-    try:
-        processes.append(subprocess.Popen(
-            ["Xvfb", f":{display_number}", "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-             "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        if not wait_for(lambda: run("xdotool", "getdisplaygeometry", env=display).returncode == 0):
-            raise RuntimeError("Xvfb did not start")
-        home = os.path.join(scratch, "home")
-        os.makedirs(home, exist_ok=True)
-        wm_env = dict(display, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
-        processes.append(subprocess.Popen(["dbus-run-session", "--"] + WINDOW_MANAGERS[manager],
-                                          env=wm_env,
-                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        if not wait_for(lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
-                                                     env=display).stdout, 20):
-            raise RuntimeError(f"{manager} did not take the screen")
+    with XSession(manager, screen=SCREEN) as session:
+        display = session.env
         time.sleep(1.0)  # until the window manager has settled
-        log = open(os.path.join(scratch, "xev.log"), "w")
-        processes.append(subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
-                                          env=display, stdout=log, stderr=subprocess.DEVNULL))
+        with open(os.path.join(scratch, "xev.log"), "w") as log:
+            session.spawn(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
+                          stdout=log, stderr=subprocess.DEVNULL)
         time.sleep(0.3)
         folder = os.path.join(scratch, "game")
         shutil.rmtree(folder, ignore_errors=True)
@@ -194,8 +197,8 @@ def one_start(manager, game, scratch, display_number):
             source = os.path.join(os.path.dirname(game), file)
             if os.path.exists(source):
                 shutil.copy2(source, folder)
-        processes.append(subprocess.Popen([os.path.join(folder, "TalvoConcentration")], env=display,
-                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        session.spawn([os.path.join(folder, "TalvoConcentration")],
+                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         main = wait_for(lambda: window_named(MAIN, display))
         if main is None:
             raise RuntimeError("the main window did not open")
@@ -228,9 +231,9 @@ def one_start(manager, game, scratch, display_number):
             wait_for(lambda: window_named(DIALOGS[0][0], display) is None)
             time.sleep(0.5)
             x, y, w, h = client_place(main, display)
-            results["board top"] = y + h - 450
+            results["board top"] = y + h - CLIENT_HEIGHT
             for dx, dy in SQUARES:
-                run("xdotool", "mousemove", "--sync", str(x + dx), str(y + h - 450 + dy), "click", "1",
+                run("xdotool", "mousemove", "--sync", str(x + dx), str(y + h - CLIENT_HEIGHT + dy), "click", "1",
                     env=display)
                 time.sleep(0.3)
             found = wait_for(lambda: next(((t, i) for t in POPUP
@@ -250,14 +253,6 @@ def one_start(manager, game, scratch, display_number):
                         time.sleep(0.8)
         results[MAIN + " frame"] = frame_extents(main, display)
         time.sleep(0.3)
-    finally:
-        for process in reversed(processes):
-            process.terminate()
-        for process in reversed(processes):
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
     if os.environ.get("TALVO_PLACEMENT_LOGS"):
         shutil.copy(os.path.join(scratch, "xev.log"),
                     os.path.join(os.environ["TALVO_PLACEMENT_LOGS"], f"{manager}-{time.time():.0f}.log"))
@@ -313,8 +308,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--starts", type=int, default=10)
     parser.add_argument("--game", default="build/app/TalvoConcentration")
-    parser.add_argument("managers", nargs="*", default=list(WINDOW_MANAGERS))
+    parser.add_argument("managers", nargs="*", default=MANAGERS)
     arguments = parser.parse_args()
+    known = [name for name in WINDOW_MANAGERS if name != "none"]
+    for manager in arguments.managers:
+        if manager not in known:
+            parser.error(f"unknown window manager {manager}: one of {', '.join(known)}")
     game = os.path.abspath(arguments.game)
     failures = 0
     for manager in arguments.managers:
@@ -322,8 +321,7 @@ def main():
         for start in range(arguments.starts):
             with tempfile.TemporaryDirectory() as scratch:
                 try:
-                    histories, frames = one_start(manager, game, scratch,
-                                                  300 + (os.getpid() + start) % 600)
+                    histories, frames = one_start(manager, game, scratch)
                     verdicts = judge(histories, frames)
                 except RuntimeError as error:
                     verdicts = {"start": (False, str(error))}

@@ -13,6 +13,12 @@ import sys
 import tempfile
 import time
 
+# The session harness beside this script, imported without leaving compiled
+# files in the source folder.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
+from x_session import SessionError, XSession  # noqa: E402
+
 POPUPS = {
     " Match = Yes": "yes",
     " Match = No": "no",
@@ -31,26 +37,24 @@ def run(*command, env=None):
 
 
 class Session:
-    """Xvfb, openbox, the accessibility bus, speech-dispatcher, Orca and the
-    game, each started in a scratch folder of its own."""
+    """The game with the desktop's screen reader: a session of its own (an X
+    server, openbox, a session bus and the accessibility bus), then
+    speech-dispatcher, Orca and the game, with their files in a scratch
+    folder."""
 
     def __init__(self, game_folder, scratch):
         self.scratch = scratch
-        self.processes = []
-        self.display = None
+        self.desktop = XSession(window_manager="openbox", accessibility_bus=True)
         self.env = None
         self.debug_log = os.path.join(scratch, "orca-debug.log")
         self.game_folder = game_folder
 
     def start(self):
-        for number in range(150, 250):
-            if not os.path.exists(f"/tmp/.X11-unix/X{number}"):
-                break
-        self.display = f":{number}"
-        home = os.path.join(self.scratch, "home")
-        runtime = os.path.join(self.scratch, "runtime")
-        os.makedirs(home)
-        os.makedirs(runtime, mode=0o700)
+        try:
+            self.desktop.start()
+        except SessionError as error:
+            raise RuntimeError(f"{error}\n{error.logs}") from None
+        home = self.desktop.home
         # A silent speech output: the dummy module into ALSA's null device.
         config = os.path.join(self.scratch, "speechd")
         os.makedirs(config)
@@ -60,18 +64,9 @@ class Session:
         with open(os.path.join(home, ".asoundrc"), "w") as alsa:
             alsa.write("pcm.!default { type null }\n")
         # In English: the checks read English sentences.
-        self.env = dict(os.environ, DISPLAY=self.display, HOME=home, XDG_RUNTIME_DIR=runtime,
-                        LANG="C.UTF-8")
-        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "LANGUAGE",
-                     "LC_ALL", "LC_MESSAGES"):
+        self.env = dict(self.desktop.env, LANG="C.UTF-8")
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
             self.env.pop(name, None)
-        self.spawn(["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"])
-        self.wait(lambda: run("xdotool", "getdisplaygeometry", env=self.env).returncode == 0,
-                  "Xvfb")
-        self.spawn(["openbox", "--sm-disable"])
-        self.wait(lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
-                                              env=self.env).stdout, "openbox")
-        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         # The desktop's switch for the screen reader, as a session sets it.
         run("gsettings", "set", "org.gnome.desktop.a11y.applications", "screen-reader-enabled",
             "true", env=self.env)
@@ -93,10 +88,7 @@ class Session:
         time.sleep(2)
 
     def spawn(self, command, env=None):
-        output = open(os.path.join(self.scratch, os.path.basename(command[0]) + ".out"), "w")
-        self.processes.append(subprocess.Popen(command, env=env or self.env, stdout=output,
-                                               stderr=subprocess.STDOUT,
-                                               stdin=subprocess.DEVNULL))
+        self.desktop.spawn(command, env=env or self.env)
 
     def wait(self, ready, what, seconds=15):
         deadline = time.monotonic() + seconds
@@ -104,22 +96,12 @@ class Session:
             if ready():
                 return
             time.sleep(0.1)
-        outputs = ""
-        for name in sorted(os.listdir(self.scratch)):
-            if name.endswith(".out"):
-                with open(os.path.join(self.scratch, name), errors="replace") as out:
-                    outputs += f"--- {name}\n" + out.read()[-2000:]
+        outputs = self.desktop.all_logs()
         outputs += "--- orca-debug.log\n" + self.read_debug()[-3000:]
         raise RuntimeError(f"{what} did not start\n{outputs}")
 
     def stop(self):
-        for process in reversed(self.processes):
-            process.terminate()
-        for process in reversed(self.processes):
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
+        self.desktop.stop()
 
     def read_debug(self):
         try:
@@ -266,10 +248,6 @@ def check(spoken, played):
 
 
 def main():
-    # A session bus of the game's own, as a desktop session has one.
-    if os.environ.get("TALVO_SCREEN_READER_BUS") != "1":
-        os.environ["TALVO_SCREEN_READER_BUS"] = "1"
-        os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
     game_folder, log_path = sys.argv[1], sys.argv[2]
     with tempfile.TemporaryDirectory() as scratch:
         session = Session(os.path.abspath(game_folder), scratch)

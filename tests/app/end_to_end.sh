@@ -15,105 +15,58 @@
 # fixed records (87 bytes) and the default settings (FF FF 04 00 03 00). The
 # next starts only open the main window, Help and Statistics and measure them,
 # since a place that depends on timing shows in some starts only.
-# Usage: end_to_end.sh <path of TalvoConcentration> <openbox | xfwm4 | none>
+# Usage: end_to_end.sh <path of TalvoConcentration> <window manager>
+# where the window manager is one that scripts/lib/x_session.py starts (openbox,
+# xfwm4, xfwm4_compositing, none...): the script runs itself once more inside a
+# session of its own with it (an X server, the window manager, a session bus
+# and a scratch home).
 set -uo pipefail
 
 game_built=$1
 window_manager=$2
 starts=${TALVO_E2E_STARTS:-3}
-case $window_manager in
-    openbox) wm_command=(openbox --sm-disable) ;;
-    xfwm4) wm_command=(xfwm4 --compositor=off --sm-client-disable) ;;
-    none) wm_command=() ;;
-    *)
-        echo "FAIL: unknown window manager $window_manager"
-        exit 1
-        ;;
-esac
-for tool in Xvfb xdotool xwininfo xprop dbus-run-session ${wm_command[0]:-}; do
+x_session=$(cd "$(dirname "$0")/../.." && pwd)/scripts/lib/x_session.py
+# The design's places of the windows and the board, as the game has them.
+# shellcheck source=../../core/design_places.conf
+. "$(cd "$(dirname "$0")/../.." && pwd)/core/design_places.conf"
+# Twips in pixels, 15 to the pixel, rounded.
+pixels_of_twips() { echo $((($1 + 7) / 15)); }
+dialog_offset=$(pixels_of_twips "$DIALOG_BELOW_MAIN_TOP_TWIPS")
+about_offset=$(pixels_of_twips "$ABOUT_BELOW_MAIN_TOP_TWIPS")
+popup_offset=$(pixels_of_twips "$POPUP_BELOW_MAIN_TOP_TWIPS")
+# The 4 X 4 board: its squares, the gap between them, where its last row ends.
+square=$(((BOARD_SIDE_PIXELS - 3 * SQUARE_GAP_PIXELS) / 4))
+board_bottom=$((BOARD_TOP_PIXELS + 4 * square + 3 * SQUARE_GAP_PIXELS))
+if [ -z "${TALVO_E2E_IN_SESSION:-}" ]; then
+    TALVO_E2E_IN_SESSION=1 exec python3 "$x_session" --window-manager "$window_manager" \
+        -- bash "$0" "$@"
+fi
+for tool in xdotool xwininfo xprop; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "FAIL: $tool is not installed (scripts/install-deps.sh installs it)"
         exit 1
     fi
 done
-# A session bus of its own, which Xfce's window manager needs for its settings.
-if [ -z "${TALVO_E2E_OWN_BUS:-}" ]; then
-    TALVO_E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
 
 scratch=$(mktemp -d)
-xvfb_pid=
-wm_pid=
 game_pid=
 cleanup() {
-    # Only the processes this test started, by their ids.
+    # Only the game this test started, by its id; the session ends the rest.
     [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null
-    [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null
     [ -z "$game_pid" ] || wait "$game_pid" 2>/dev/null
-    [ -z "$wm_pid" ] || wait "$wm_pid" 2>/dev/null
-    [ -z "$xvfb_pid" ] || wait "$xvfb_pid" 2>/dev/null
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-# The window manager keeps its settings in a home of its own.
-export HOME=$scratch XDG_CONFIG_HOME=$scratch/.config
 
 start_number=0
 fail() {
     echo "FAIL under $window_manager, start $start_number: $*"
-    if [ -n "${DISPLAY:-}" ] && [ -n "$xvfb_pid" ]; then
+    if [ -n "${DISPLAY:-}" ]; then
         echo "windows on the screen:"
         xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | sed 's/^/    /'
     fi
     [ ! -s "$scratch/game.err" ] || { echo "the game's standard error:"; sed 's/^/    /' "$scratch/game.err"; }
     exit 1
-}
-
-# A display number of our own: a high one that no server uses, so that other
-# X servers on the machine (and their fixed numbers) are left alone.
-start_xvfb() {
-    local first=$((200 + $$ % 500)) n
-    for ((n = first; n < first + 100; n++)); do
-        [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ] || continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        for _ in $(seq 100); do
-            if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            kill -0 "$xvfb_pid" 2>/dev/null || break  # the number was taken after all
-            sleep 0.1
-        done
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-        xvfb_pid=
-    done
-    return 1
-}
-
-# Starts the window manager and waits until it has taken the screen.
-start_window_manager() {
-    [ ${#wm_command[@]} -gt 0 ] || return 0
-    local try
-    # A window manager started the very moment the server is ready may not
-    # reach it yet: it is given three tries.
-    for try in 1 2 3; do
-        "${wm_command[@]}" >"$scratch/wm.log" 2>&1 &
-        wm_pid=$!
-        for _ in $(seq 100); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-            kill -0 "$wm_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill "$wm_pid" 2>/dev/null
-        wait "$wm_pid" 2>/dev/null
-        wm_pid=
-        sleep 0.5
-    done
-    cat "$scratch/wm.log"
-    return 1
 }
 
 # A pattern for xdotool that matches exactly this window title.
@@ -229,7 +182,7 @@ expect_fixed_border() {
     case $actions in
         *ACTION_RESIZE* | *ACTION_MAXIMIZE*) fail "\"$title\" can be resized or maximized: $actions" ;;
     esac
-    if [ "$window_manager" = xfwm4 ] && [[ $actions == *ACTION_MINIMIZE* ]]; then
+    if [[ $window_manager == xfwm4* ]] && [[ $actions == *ACTION_MINIMIZE* ]]; then
         fail "\"$title\" can be minimized: $actions"
     fi
 }
@@ -278,9 +231,6 @@ expect_over_main() {
     expect_at "$title" $((main_x + (main_w - W) / 2)) $((main_y + offset + taller))
 }
 
-start_xvfb || fail "no X server could be started"
-start_window_manager || fail "the window manager $window_manager did not start"
-
 # The game keeps its files beside its executable: a directory of its own.
 mkdir "$scratch/game"
 cp "$game_built" "$scratch/game/TalvoConcentration"
@@ -319,9 +269,9 @@ keys_to "$statistics" Escape
 window_gone "$statistics" || fail "Esc did not close Statistics"
 
 # The dialogs: 800 twips (53 pixels) below the main window's top, 1360 (91)
-# for About, where they cannot be dragged from.
+# for About, where they cannot be dragged from (design_places.conf).
 keys_to "$main" ctrl+o
-expect_over_main " Options" 53
+expect_over_main " Options" "$dialog_offset"
 expect_fixed_border " Options"
 expect_snaps_back " Options"
 keys_to " Options" Escape
@@ -329,14 +279,14 @@ window_gone " Options" || fail "Esc did not close Options"
 keys_to "$main" alt+h
 sleep 0.3
 xdotool key a
-expect_over_main " About Talvo Concentration" 91
+expect_over_main " About Talvo Concentration" "$about_offset"
 expect_snaps_back " About Talvo Concentration"
 keys_to " About Talvo Concentration" Return
 window_gone " About Talvo Concentration" || fail "Enter did not close About"
 
 # F5 opens the New Game dialog; Enter is its OK and deals.
 keys_to "$main" F5
-expect_over_main " New Game" 53
+expect_over_main " New Game" "$dialog_offset"
 expect_snaps_back " New Game"
 keys_to " New Game" Return
 window_gone " New Game" || fail "Enter did not close the New Game dialog"
@@ -345,10 +295,11 @@ window_gone " New Game" || fail "Enter did not close the New Game dialog"
 # first at (140, 56) of the client area, which lies below the menu bar.
 settled "$main"
 client_left=$((X + FL))
-client_top=$((Y + H - FB - 450))
+client_top=$((Y + H - FB - MAIN_CLIENT_HEIGHT_PIXELS))
 sleep 0.3
-for square_left in 140 210; do
-    xdotool mousemove --sync $((client_left + square_left + 31)) $((client_top + 56 + 31)) click 1
+for square_left in "$BOARD_LEFT_PIXELS" $((BOARD_LEFT_PIXELS + square + SQUARE_GAP_PIXELS)); do
+    xdotool mousemove --sync $((client_left + square_left + square / 2)) \
+        $((client_top + BOARD_TOP_PIXELS + square / 2)) click 1
     sleep 0.3
 done
 
@@ -373,11 +324,11 @@ quiet=0
 for _ in $(seq 100); do
     if popup=$(visible_popup); then
         if [ "$popups" -eq 0 ]; then
-            expect_over_main "$popup" 373
+            expect_over_main "$popup" "$popup_offset"
             # Below the board: the last row of squares ends 328 pixels down
             # the client area.
-            [ "$Y" -ge $((client_top + 328)) ] ||
-                fail "\"$popup\" covers the board: its top at $Y, the last row's bottom at $((client_top + 328))"
+            [ "$Y" -ge $((client_top + board_bottom)) ] ||
+                fail "\"$popup\" covers the board: its top at $Y, the last row's bottom at $((client_top + board_bottom))"
             expect_fixed_border "$popup"
             expect_snaps_back "$popup"
         fi
