@@ -120,6 +120,17 @@ log=$PWD/check-release-$release.log
 
 cache=${TALVO_RELEASE_CACHE:-/var/cache/talvo-release}/$release
 base_days=${TALVO_BASE_DAYS:-7}
+# One check of a release at a time uses its caches: apt in two systems would
+# share one package folder. Another check that starts meanwhile goes without
+# them.
+if [ "$use_cache" = true ]; then
+    mkdir -p "$cache"
+    exec {cache_lock}>"$cache/lock"
+    if ! flock -n "$cache_lock"; then
+        echo "Another check of $release is using $cache: this one goes without the caches."
+        use_cache=false
+    fi
+fi
 # What the caches held, for the summary.
 cache_notes=()
 archives_before=0
