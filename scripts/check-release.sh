@@ -11,23 +11,50 @@
 # (started by its command offscreen, its files in the user's data folder),
 # runs the package's autopkgtest, and removes the scratch system.
 #
-#   scripts/check-release.sh [--as root|user] [--quick] [--keep] RELEASE
+#   scripts/check-release.sh [--as root|user] [--quick] [--keep] [--no-cache] RELEASE
 #
-#   RELEASE   a Debian release: bookworm (12), trixie (13), forky (testing)...
-#   --as      who types the README's commands (default: user, with sudo)
-#   --quick   the package is built without its own run of the tests, which
-#             scripts/test.sh has just run in the same system
-#   --keep    the scratch system stays (its folder is printed)
+#   RELEASE     a Debian release: bookworm (12), trixie (13), forky (testing)...
+#   --as        who types the README's commands (default: user, with sudo)
+#   --quick     the package is built without its own run of the tests, which
+#               scripts/test.sh has just run in the same system
+#   --keep      the scratch system stays (its folder is printed)
+#   --no-cache  nothing is taken from the caches below, nor left in them
 #
-# Needs root (debootstrap, chroot) and Debian's archive (TALVO_MIRROR, by
-# default http://deb.debian.org/debian). The whole output goes to
+# Needs root (debootstrap, chroot) and a Debian archive: the one this machine's
+# apt installs from, read from /etc/apt/sources.list and
+# /etc/apt/sources.list.d/ (scripts/apt-sources.sh says which source counts),
+# or the one TALVO_MIRROR names (http://MIRROR/debian). When neither names
+# one, it stops and says so before making anything. The whole output goes to
 # check-release-RELEASE.log in the current folder; the summary at the end gives
-# each step's time and the size of what was downloaded.
+# each step's time, the size of what was downloaded and what the caches held.
+#
+# Caches, one folder per release in /var/cache/talvo-release/RELEASE/
+# (TALVO_RELEASE_CACHE names another top folder). Each saves time only: the
+# new system still starts as a minimal one that lacks every build dependency,
+# and scripts/test.sh still installs them.
+#   minbase.tar    the minimal system as debootstrap made it, from the archive
+#                  named in minbase.address. Taken instead of a new debootstrap
+#                  while younger than 7 days (TALVO_BASE_DAYS) and from the
+#                  same archive; its packages are then upgraded to the
+#                  archive's current ones (apt-get full-upgrade) before
+#                  anything else. Older, it is made afresh.
+#   archives/      the packages apt-get downloaded, the new system's
+#                  /var/cache/apt/archives: apt takes a package from there only
+#                  when it is the very file the archive lists (same size and
+#                  checksum), and downloads it otherwise. Packages the archive
+#                  no longer has are removed after each run (apt-get autoclean).
+#   ccache/        the compiler cache (ccache, which scripts/test.sh installs)
+#                  of the player's builds: the test build, scripts/play.sh's
+#                  and the package's.
+# To clear them: sudo rm -rf /var/cache/talvo-release/RELEASE (or one of its
+# entries); the next run fills them again.
 set -euo pipefail
 
+arguments="$*"
 as=user
 quick=false
 keep=false
+use_cache=true
 release=
 while [ $# -gt 0 ]; do
     case $1 in
@@ -43,6 +70,10 @@ while [ $# -gt 0 ]; do
         keep=true
         shift
         ;;
+    --no-cache)
+        use_cache=false
+        shift
+        ;;
     -*)
         echo "Unknown option $1" >&2
         exit 2
@@ -54,7 +85,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 if [ -z "$release" ] || { [ "$as" != user ] && [ "$as" != root ]; }; then
-    echo "Usage: $0 [--as root|user] [--quick] [--keep] RELEASE" >&2
+    echo "Usage: $0 [--as root|user] [--quick] [--keep] [--no-cache] RELEASE" >&2
     exit 2
 fi
 if [ "$(id -u)" -ne 0 ]; then
@@ -63,9 +94,46 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 repository=$(cd "$(dirname "$0")/.." && pwd -P)
-mirror=${TALVO_MIRROR:-http://deb.debian.org/debian}
+. "$repository/scripts/apt-sources.sh"
+# The archive this machine installs from, unless TALVO_MIRROR names one. With
+# none, the check stops here rather than guess a host: a machine whose apt
+# reaches Debian only through a mirror of its own, a mirror list or a disc
+# would not reach a guessed one either, and the address to use is the
+# machine's owner's to give.
+if [ -n "${TALVO_MIRROR:-}" ]; then
+    mirror=$TALVO_MIRROR
+    mirror_from=TALVO_MIRROR
+else
+    host_release=$(. /etc/os-release 2>/dev/null && [ "${ID:-}" = debian ] && echo "${VERSION_CODENAME:-}") || true
+    if ! mirror=$(debian_archive_address /etc/apt "$host_release"); then
+        {
+            echo "This machine's apt sources (/etc/apt/sources.list, /etc/apt/sources.list.d/*.list and *.sources) name no Debian archive to make the $release system from:"
+            echo "none with an http, https, ftp or file address (mirror+file: lists and cdrom: discs are skipped) and a suite of Debian${host_release:+ $host_release} or stable, testing, unstable."
+            echo "Name one: sudo TALVO_MIRROR=http://MIRROR/debian $0 $arguments"
+        } >&2
+        exit 1
+    fi
+    mirror_from="this machine's apt sources"
+fi
 log=$PWD/check-release-$release.log
 : >"$log"
+
+cache=${TALVO_RELEASE_CACHE:-/var/cache/talvo-release}/$release
+base_days=${TALVO_BASE_DAYS:-7}
+# One check of a release at a time uses its caches: apt in two systems would
+# share one package folder. Another check that starts meanwhile goes without
+# them.
+if [ "$use_cache" = true ]; then
+    mkdir -p "$cache"
+    exec {cache_lock}>"$cache/lock"
+    if ! flock -n "$cache_lock"; then
+        echo "Another check of $release is using $cache: this one goes without the caches."
+        use_cache=false
+    fi
+fi
+# What the caches held, for the summary.
+cache_notes=()
+archives_before=0
 
 if ! command -v debootstrap >/dev/null 2>&1; then
     echo "Installing debootstrap"
@@ -88,6 +156,10 @@ cleanup() {
     done
     if [ "$keep" = true ]; then
         echo "The $release system stays in $system."
+    elif mount_left=$(findmnt -rn -o TARGET | grep -F "$system/" | head -n 1) && [ -n "$mount_left" ]; then
+        # A cache bound into the system lies on the same file system:
+        # rm --one-file-system would empty it.
+        echo "$mount_left is still mounted: the $release system stays in $system." >&2
     else
         rm -rf --one-file-system "$system"
     fi
@@ -134,20 +206,67 @@ checkout() {
     if [ "$as" = root ]; then echo "$system/root/talvo-concentration"; else echo "$system/home/player/talvo-concentration"; fi
 }
 
-bootstrap() {
-    local script=()
+# The minimal system saved by an earlier run is taken while it is young enough
+# and from the same archive.
+reuse_base=false
+if [ "$use_cache" = true ] && [ -f "$cache/minbase.tar" ] &&
+    [ "$(cat "$cache/minbase.address" 2>/dev/null)" = "$mirror" ] &&
+    [ -n "$(find "$cache/minbase.tar" -mmin -$((base_days * 24 * 60)))" ]; then
+    reuse_base=true
+fi
+
+# The minimal system: a fresh debootstrap, or the one saved in the cache by an
+# earlier run while it is young enough and from the same archive, upgraded.
+minimal_system() {
+    local base=$cache/minbase.tar script=() age
+    if [ "$reuse_base" = true ]; then
+        age=$((($(date +%s) - $(stat -c %Y "$base")) / 3600))
+        echo "Taking the minimal system debootstrap made $age hours ago from $base"
+        tar -xpf "$base" --numeric-owner --xattrs --xattrs-include='*' -C "$system"
+        cache_notes+=("minimal system: taken from $base (made $age hours ago), then upgraded")
+        return
+    fi
     # A release that this debootstrap does not know yet is made as unstable is.
     if [ ! -e "/usr/share/debootstrap/scripts/$release" ]; then
         script=(/usr/share/debootstrap/scripts/sid)
     fi
     debootstrap --variant=minbase "$release" "$system" "$mirror" "${script[@]}"
+    if [ "$use_cache" = true ]; then
+        mkdir -p "$cache"
+        tar -cpf "$base.new" --numeric-owner --xattrs --xattrs-include='*' -C "$system" .
+        mv "$base.new" "$base"
+        echo "$mirror" >"$cache/minbase.address"
+        cache_notes+=("minimal system: made afresh by debootstrap, saved as $base")
+    else
+        cache_notes+=("minimal system: made afresh by debootstrap (--no-cache)")
+    fi
+}
+
+bind() {
+    mount --bind "$1" "$2"
+    mounted+=("$2")
+}
+
+bootstrap() {
+    local folder home
+    minimal_system
     for folder in proc sys dev dev/pts; do
-        mount --bind "/$folder" "$system/$folder"
-        mounted+=("$system/$folder")
+        bind "/$folder" "$system/$folder"
     done
     cp /etc/resolv.conf "$system/etc/resolv.conf"
-    # A user installs sudo and git; everything else the commands install.
+    if [ "$use_cache" = true ]; then
+        mkdir -p "$cache/archives/partial"
+        archives_before=$(du -sb "$cache/archives" | cut -f1)
+        bind "$cache/archives" "$system/var/cache/apt/archives"
+    fi
+    # dpkg does not wait for each unpacked file to reach the disk, as in
+    # debootstrap's own run: a scratch system that is thrown away after the
+    # check has no use for it, and installing the build dependencies takes
+    # minutes less. What gets installed, and how, is the same.
+    echo force-unsafe-io >"$system/etc/dpkg/dpkg.cfg.d/talvo-release-check"
     inside apt-get update -qq
+    inside apt-get full-upgrade -y -qq
+    # A user installs sudo and git; everything else the commands install.
     inside apt-get install -y -qq --no-install-recommends git ca-certificates sudo
     if [ "$as" = user ]; then
         inside useradd --create-home --shell /bin/bash player
@@ -155,6 +274,26 @@ bootstrap() {
         echo 'Defaults env_keep += "DEBIAN_FRONTEND"' >>"$system/etc/sudoers.d/player"
         chmod 440 "$system/etc/sudoers.d/player"
         echo 'export DEBIAN_FRONTEND=noninteractive' >>"$system/home/player/.profile"
+    fi
+    # The compiler cache, where ccache looks by default once the player's
+    # commands have installed it, belonging to the player.
+    if [ "$use_cache" = true ]; then
+        home=/root
+        [ "$as" = root ] || home=/home/player
+        mkdir -p "$cache/ccache" "$system$home/.cache/ccache"
+        # Its counts of hits and misses start from nought for this run's
+        # summary (the counts of a run that stopped before its summary stay
+        # otherwise; the summary's reading sets them to nought too).
+        if command -v ccache >/dev/null 2>&1; then
+            CCACHE_DIR=$cache/ccache ccache --zero-stats >/dev/null || true
+        fi
+        if [ "$as" = user ]; then
+            inside chown -R player:player "$home/.cache"
+            chown -R "$(stat -c %u:%g "$system$home")" "$cache/ccache"
+        else
+            chown -R 0:0 "$cache/ccache"
+        fi
+        bind "$cache/ccache" "$system$home/.cache/ccache"
     fi
 }
 
@@ -208,9 +347,32 @@ autopkgtest_run() {
     as_player "$sudo autopkgtest --no-built-binaries ./build-package/talvo-concentration_*.deb ./ -- null"
 }
 
+# The compiler cache's hits and misses in this run's builds, read inside the
+# system with the ccache the player's commands installed; then set to nought.
+ccache_counts() {
+    local stats
+    if ! stats=$(as_player 'ccache --print-stats' 2>/dev/null); then
+        echo "no counts (ccache is not installed in the system)"
+        return
+    fi
+    as_player 'ccache --zero-stats' >/dev/null 2>&1 || true
+    awk -F '\t' '
+        { count[$1] = $2 }
+        END {
+            hits = count["direct_cache_hit"] + count["preprocessed_cache_hit"]
+            misses = count["cache_miss"]
+            printf "%d hits, %d misses", hits, misses
+            if (hits + misses > 0) printf " (%d%% of the compilations taken from the cache)", 100 * hits / (hits + misses)
+        }' <<<"$stats"
+}
+
 started=$SECONDS
-echo "Checking Debian $release as $as in $system; the whole output goes to $log"
-run_step "debootstrap --variant=minbase $release" bootstrap
+echo "Checking Debian $release as $as in $system, from the archive $mirror ($mirror_from); the whole output goes to $log"
+if [ "$reuse_base" = true ]; then
+    run_step "minimal $release system (cached debootstrap, upgraded)" bootstrap
+else
+    run_step "debootstrap --variant=minbase $release" bootstrap
+fi
 run_step "clone of $repository" clone
 run_step "scripts/test.sh" as_player scripts/test.sh
 run_step "scripts/play.sh (offscreen, stopped once started)" play
@@ -218,13 +380,26 @@ run_step "scripts/package.sh$([ "$quick" = true ] && echo ' (without the package
 run_step "apt-get install ./build-package/talvo-concentration_*.deb" install_package
 run_step "the installed game started by its command" installed_game
 run_step "autopkgtest" autopkgtest_run
+if [ "$use_cache" = true ]; then
+    archives_after=$(du -sb "$cache/archives" | cut -f1)
+    # Packages the archive no longer lists leave the cache.
+    inside apt-get autoclean -qq >>"$log" 2>&1 || true
+fi
 
 echo
 echo "Debian $release ($(. "$system/etc/os-release" && echo "$PRETTY_NAME"; cat "$system/etc/debian_version")), as $as: every step passed."
 printf '%s\n' "${steps[@]}"
 printf '%-58s %5d s\n' "in all" $((SECONDS - started))
-echo "Downloads of apt-get (after the minimal system):"
+echo "Downloads of apt-get (after the minimal system; X/Y: X of the Y needed came from the archive):"
 grep -E '^(Need to get|After this operation)' "$log" || true
+if [ "$use_cache" = true ]; then
+    echo "Caches in $cache:"
+    printf '  %s\n' "${cache_notes[@]}"
+    echo "  apt packages: $((archives_before / 1000000)) MB in the cache before this run, $(((archives_after - archives_before) / 1000000)) MB downloaded into it"
+    echo "  compiler (ccache): $(ccache_counts)"
+else
+    echo "Caches: none (--no-cache)."
+fi
 echo "Tests:"
 grep -E '^[0-9]+% tests passed' "$log" || true
 echo "lintian (on the .changes: the source package, the binary packages, the .buildinfo):"
